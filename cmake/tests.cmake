@@ -1,0 +1,39 @@
+# One test program for each folder of tests/, and one program of all the benchmarks.
+
+enable_testing()
+include(GoogleTest)
+
+sorvane_library(sorvane_test_support tests/support USES sorvane_game GTest::gmock)
+target_include_directories(sorvane_test_support INTERFACE tests)
+set_property(TARGET sorvane_test_support APPEND PROPERTY INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/tests)
+
+function(sorvane_tests name folder)
+    sorvane_sources(sources ${folder} ${ARGN})
+    if(sources)
+        add_executable(${name}_tests ${sources})
+        target_link_libraries(${name}_tests PRIVATE sorvane_test_support GTest::gmock_main)
+        gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    endif()
+endfunction()
+
+file(GLOB test_folders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/*)
+list(REMOVE_ITEM test_folders support)
+foreach(folder IN LISTS test_folders)
+    sorvane_tests(${folder} tests/${folder} EXCEPT "^tests/platform/sdl/")
+endforeach()
+sorvane_tests(sdl tests/platform/sdl)
+
+if(TARGET sdl_tests)
+    target_link_libraries(sdl_tests PRIVATE sorvane_sdl)
+    add_dependencies(sdl_tests baked_assets)
+endif()
+if(TARGET bake_tests)
+    target_link_libraries(bake_tests PRIVATE sorvane_baking PkgConfig::ART)
+endif()
+
+sorvane_sources(benchmarks benchmarks)
+if(benchmarks)
+    add_executable(sorvane-bench ${benchmarks})
+    target_link_libraries(sorvane-bench PRIVATE sorvane_test_support benchmark::benchmark_main)
+endif()

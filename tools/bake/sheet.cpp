@@ -1,0 +1,143 @@
+#include "bake/sheet.h"
+
+#include "bake/files.h"
+#include "bake/painter.h"
+
+#include <stb_rect_pack.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace sorvane::bake {
+namespace {
+
+constexpr int page_side = 4096; // only a frame that is larger by itself makes a larger page
+constexpr int gutter = 1;
+
+// A picture on the sheet, shared by all the frames that look the same.
+struct Cell {
+    Image image;
+    bool extruded = false; // its edge continues into the gutter, so that filtered tiles meet without a seam
+    int page = 0;
+    int x = 0;
+    int y = 0;
+};
+
+struct AtlasEntry {
+    std::string_view sprite;
+    int frame;
+    std::size_t cell;
+    int dx;
+    int dy;
+};
+
+class Sheet {
+public:
+    void add(const ArtFile& file, const SpriteArt& sprite, int scale) {
+        const Painter painter(file, sprite);
+        int number = 0;
+        for (std::size_t i = 0; i < sprite.frames.size(); ++i) {
+            Picture picture = painter.paint(i, scale);
+            const std::size_t cell = cell_for(std::move(picture.image), sprite.clip);
+            for (int held = 0; held < sprite.frames[i].hold; ++held)
+                entries.push_back({sprite.name, number++, cell, picture.dx, picture.dy});
+        }
+    }
+
+    std::vector<Image> pack() {
+        std::vector<stbrp_rect> waiting;
+        for (int id = 0; const Cell& cell : cells)
+            waiting.push_back({id++, cell.image.width + 2 * gutter, cell.image.height + 2 * gutter, 0, 0, 0});
+        std::vector<Image> pages;
+        while (!waiting.empty()) {
+            const std::vector<stbrp_rect> placed = fill_page(waiting);
+            pages.push_back(draw_page(placed, int(pages.size())));
+        }
+        return pages;
+    }
+
+    std::string atlas() const {
+        std::ostringstream out;
+        for (const AtlasEntry& entry : entries) {
+            const Cell& cell = cells[entry.cell];
+            out << entry.sprite << ' ' << entry.frame << ' ' << cell.page << ' ' << cell.x << ' ' << cell.y << ' '
+                << cell.image.width << ' ' << cell.image.height << ' ' << entry.dx << ' ' << entry.dy << ' '
+                << cell.image.opaque() << '\n';
+        }
+        return out.str();
+    }
+
+private:
+    std::size_t cell_for(Image image, bool extruded) {
+        const auto same = std::ranges::find_if(
+            cells, [&](const Cell& cell) { return cell.extruded == extruded && cell.image == image; });
+        if (same != cells.end()) return std::size_t(same - cells.begin());
+        cells.push_back({.image = std::move(image), .extruded = extruded});
+        return cells.size() - 1;
+    }
+
+    // Takes from `waiting` what fits on one roughly square page.
+    static std::vector<stbrp_rect> fill_page(std::vector<stbrp_rect>& waiting) {
+        double area = 0;
+        for (const stbrp_rect& rect : waiting) area += double(rect.w) * rect.h;
+        const int widest = std::ranges::max(waiting, {}, &stbrp_rect::w).w;
+        const int tallest = std::ranges::max(waiting, {}, &stbrp_rect::h).h;
+        const int width = std::max(widest, std::min(page_side, int(std::sqrt(area))));
+
+        std::vector<stbrp_node> nodes(width);
+        stbrp_context packer;
+        stbrp_init_target(&packer, width, std::max(tallest, page_side), nodes.data(), width);
+        stbrp_pack_rects(&packer, waiting.data(), int(waiting.size()));
+
+        std::vector<stbrp_rect> placed = waiting;
+        std::erase_if(placed, [](const stbrp_rect& rect) { return rect.was_packed == 0; });
+        std::erase_if(waiting, [](const stbrp_rect& rect) { return rect.was_packed != 0; });
+        return placed;
+    }
+
+    Image draw_page(const std::vector<stbrp_rect>& placed, int number) {
+        int width = 0;
+        int height = 0;
+        for (const stbrp_rect& rect : placed) {
+            width = std::max(width, rect.x + rect.w);
+            height = std::max(height, rect.y + rect.h);
+        }
+        Image page(width, height);
+        for (const stbrp_rect& rect : placed) {
+            Cell& cell = cells[rect.id];
+            cell.page = number;
+            cell.x = rect.x + gutter;
+            cell.y = rect.y + gutter;
+            draw_cell(cell, page);
+        }
+        return page;
+    }
+
+    static void draw_cell(const Cell& cell, Image& page) {
+        const Image& image = cell.image;
+        const int rim = cell.extruded && !image.pixels.empty() ? gutter : 0;
+        for (int y = -rim; y < image.height + rim; ++y)
+            for (int x = -rim; x < image.width + rim; ++x)
+                page.at(cell.x + x, cell.y + y) =
+                    image.at(std::clamp(x, 0, image.width - 1), std::clamp(y, 0, image.height - 1));
+    }
+
+    std::vector<Cell> cells;
+    std::vector<AtlasEntry> entries;
+};
+
+} // namespace
+
+void write_sheet(const ArtFile& file, int scale, const std::filesystem::path& folder) {
+    Sheet sheet;
+    for (const SpriteArt& sprite : file.sprites) sheet.add(file, sprite, scale);
+
+    const std::filesystem::path stem = folder / file.sheet;
+    std::filesystem::create_directories(stem.parent_path());
+    for (int number = 0; const Image& page : sheet.pack())
+        page.write_png(stem.string() + "." + std::to_string(number++) + ".png");
+    write_file(stem.string() + ".atlas", sheet.atlas());
+}
+
+} // namespace sorvane::bake
