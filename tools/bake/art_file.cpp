@@ -86,7 +86,8 @@ ArtFile read_art_file(const fs::path& path) {
 }
 
 std::vector<fs::path> art_files_under(const fs::path& folder) {
-    if (!fs::is_directory(folder)) throw std::runtime_error(folder.string() + ": there is no such art folder");
+    if (!fs::is_directory(folder))
+        throw std::runtime_error(folder.string() + ": there is no such art folder");
     std::vector<fs::path> files;
     for (const fs::path& path : fs::recursive_directory_iterator(folder))
         if (path.extension() == ".svg" && path.filename() != common_file) files.push_back(path);

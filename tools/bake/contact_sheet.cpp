@@ -54,7 +54,8 @@ std::vector<Tile> tiles_of(const ArtFile& file, const SpriteArt& sprite, int sca
     std::vector<Tile> tiles;
     Area extent = joined(size_of(sprite, scale), box_of(sprite, scale));
     for (std::size_t i = 0; i < sprite.frames.size(); ++i) {
-        const Picture& picture = tiles.emplace_back(Tile{&sprite, painter.paint(i, scale), {}, i == 0}).picture;
+        const Picture& picture =
+            tiles.emplace_back(Tile{&sprite, painter.paint(i, scale), {}, i == 0}).picture;
         if (picture.image.width > 0)
             extent = joined(extent, {picture.dx, picture.dy, picture.image.width, picture.image.height});
     }
@@ -123,7 +124,8 @@ void draw_tile(cairo_t* cairo, Tile& tile, int scale) {
     cairo_fill(cairo);
     if (Picture& picture = tile.picture; picture.image.width > 0) {
         const Cairo source = picture.image.cairo();
-        cairo_set_source_surface(cairo, cairo_get_target(source.get()), tile.x + picture.dx, tile.y + picture.dy);
+        cairo_set_source_surface(cairo, cairo_get_target(source.get()), tile.x + picture.dx,
+                                 tile.y + picture.dy);
         cairo_paint(cairo);
     }
     if (tile.first) draw_marks(cairo, tile, scale);

@@ -80,7 +80,8 @@ void Image::write_png(const std::filesystem::path& path) const {
         for (int x = 0; x < width; ++x) {
             // Clear pixels borrow a neighbour's colour, or filtering would darken every edge.
             const std::uint32_t alpha = alpha_of(at(x, y));
-            straight.push_back(straight_colour(alpha > 0 ? at(x, y) : most_opaque_neighbour(*this, x, y), alpha));
+            straight.push_back(
+                straight_colour(alpha > 0 ? at(x, y) : most_opaque_neighbour(*this, x, y), alpha));
         }
     }
     png_image png{};

@@ -25,7 +25,8 @@ Area canvas_of(const SpriteArt& sprite) {
 
 // One document holds every frame as a layer, so that the parts are parsed once.
 std::string layered_document(const ArtFile& file, const SpriteArt& sprite, Area canvas) {
-    std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink">)";
+    std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink">)";
     svg += file.parts;
     const auto add_layer = [&](const std::string& id, const std::string& content) {
         svg += "<g id='" + id + "' transform='translate(" + std::to_string(-canvas.x) + " " +
@@ -49,7 +50,8 @@ Painter::Painter(const ArtFile& art_file, const SpriteArt& art)
     : file(art_file), sprite(art), canvas(canvas_of(art)) {
     const std::string svg = layered_document(file, sprite, canvas);
     GError* error = nullptr;
-    document.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
+    document.reset(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
     check(document != nullptr, error);
 }
 
@@ -60,8 +62,8 @@ Picture Painter::paint(std::size_t frame, int scale) const {
         cairo_scale(cairo.get(), scale, scale);
         const RsvgRectangle viewport = viewport_of(canvas);
         GError* error = nullptr;
-        const bool drawn = rsvg_handle_render_layer(document.get(), cairo.get(), ("#" + frame_id(frame)).c_str(),
-                                                    &viewport, &error);
+        const bool drawn = rsvg_handle_render_layer(document.get(), cairo.get(),
+                                                    ("#" + frame_id(frame)).c_str(), &viewport, &error);
         check(drawn, error);
     }
     const Area covered = image.covered();
@@ -72,7 +74,8 @@ int Painter::advance(std::size_t index) const {
     const Font& font = sprite.font.value();
     const Glyph& glyph = font.glyphs[index];
     if (glyph.advance) return *glyph.advance;
-    if (!glyph.probe.empty()) return int(std::lround(width_of(probe_id(index)) - width_of(bars_id))) + font.spacing;
+    if (!glyph.probe.empty())
+        return int(std::lround(width_of(probe_id(index)) - width_of(bars_id))) + font.spacing;
     const Picture drawn = paint(index, 1);
     return drawn.dx + drawn.image.width + 1 + font.spacing;
 }
@@ -81,8 +84,8 @@ double Painter::width_of(const std::string& id) const {
     const RsvgRectangle viewport = viewport_of(canvas);
     RsvgRectangle extent{};
     GError* error = nullptr;
-    const bool measured =
-        rsvg_handle_get_geometry_for_layer(document.get(), ("#" + id).c_str(), &viewport, nullptr, &extent, &error);
+    const bool measured = rsvg_handle_get_geometry_for_layer(document.get(), ("#" + id).c_str(), &viewport,
+                                                             nullptr, &extent, &error);
     check(measured, error);
     return extent.width;
 }

@@ -61,9 +61,9 @@ public:
         std::ostringstream out;
         for (const AtlasEntry& entry : entries) {
             const Cell& cell = cells[entry.cell];
-            out << entry.sprite << ' ' << entry.frame << ' ' << cell.page << ' ' << cell.x << ' ' << cell.y << ' '
-                << cell.image.width << ' ' << cell.image.height << ' ' << entry.dx << ' ' << entry.dy << ' '
-                << cell.image.opaque() << '\n';
+            out << entry.sprite << ' ' << entry.frame << ' ' << cell.page << ' ' << cell.x << ' ' << cell.y
+                << ' ' << cell.image.width << ' ' << cell.image.height << ' ' << entry.dx << ' ' << entry.dy
+                << ' ' << cell.image.opaque() << '\n';
         }
         return out.str();
     }

@@ -44,8 +44,10 @@ public:
         read_name(node, draft);
         read_attributes(node, draft);
         read_size(node, draft);
-        if (node.attribute("data-mirror")) mirror(node, draft);
-        else read_origin(node, draft);
+        if (node.attribute("data-mirror"))
+            mirror(node, draft);
+        else
+            read_origin(node, draft);
         read_box(node, draft);
         read_playback(node, draft);
         if (auto own = frames_of(node); !own.empty()) draft.children = std::move(own);

@@ -8,7 +8,8 @@
 
 namespace sorvane::bake {
 
-SvgSource::SvgSource(std::filesystem::path source_file) : file(std::move(source_file)), text(read_file(file)) {
+SvgSource::SvgSource(std::filesystem::path source_file)
+    : file(std::move(source_file)), text(read_file(file)) {
     const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
     if (!parsed) fail_at(parsed.offset, parsed.description());
 }

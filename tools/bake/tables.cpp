@@ -34,9 +34,9 @@ void define_sprite(std::ostream& out, const ArtFile& file, const SpriteArt& spri
     if (sprite.font) define_glyphs(out, file, sprite, *sprite.font);
     const SpriteBox& box = sprite.box;
     out << "extern constinit const Sprite " << sprite.name << "{\"" << sprite.name << "\"sv, \"" << file.sheet
-        << "\"sv, " << sprite.width << ", " << sprite.height << ", " << sprite.origin_x << ", " << sprite.origin_y
-        << ", {" << box.left << ", " << box.top << ", " << box.right << ", " << box.bottom << "}, "
-        << sprite.frame_count() << ", " << sprite.fps << " / 60.0";
+        << "\"sv, " << sprite.width << ", " << sprite.height << ", " << sprite.origin_x << ", "
+        << sprite.origin_y << ", {" << box.left << ", " << box.top << ", " << box.right << ", " << box.bottom
+        << "}, " << sprite.frame_count() << ", " << sprite.fps << " / 60.0";
     if (sprite.font) out << ", glyphs_of_" << sprite.name << ", advances_of_" << sprite.name;
     out << "};\n";
 }
