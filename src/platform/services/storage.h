@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sorvane {
+
+enum class StorageOperation { save, load, set_aside };
+
+// Names a request in flight. A plain value, so the world can keep it.
+struct StorageTicket {
+    StorageOperation operation = StorageOperation::save;
+    int id = 0;
+
+    bool operator==(const StorageTicket&) const = default;
+};
+
+enum class StorageStatus {
+    done,
+    missing,    // there is no such file
+    unreadable, // there is one, but its bytes cannot be had
+    cancelled,
+    out_of_space,
+    failed,
+};
+
+struct StorageAnswer {
+    StorageStatus status = StorageStatus::done;
+    std::string bytes{}; // of a load
+};
+
+// The player's files. Requests are carried out in order, and each answer waits until it is polled.
+// This base holds no file and forgets what it is given.
+class Storage {
+public:
+    virtual ~Storage() = default;
+
+    // Replaces the file whole or not at all.
+    virtual StorageTicket save(std::string_view /*file*/, std::string_view /*bytes*/) {
+        return {StorageOperation::save};
+    }
+    virtual StorageTicket load(std::string_view /*file*/) { return {StorageOperation::load}; }
+    // Keeps a damaged file under another name (see `aside_name`), out of the next save's way.
+    virtual StorageTicket set_aside(std::string_view /*file*/) { return {StorageOperation::set_aside}; }
+    // Gives a request's answer once, when it is ready.
+    virtual std::optional<StorageAnswer> poll(StorageTicket ticket) {
+        return StorageAnswer{ticket.operation == StorageOperation::save ? StorageStatus::done
+                                                                        : StorageStatus::missing};
+    }
+
+    // For the small platform file, which start-up needs within its frame.
+    virtual std::optional<std::string> read_now(std::string_view /*file*/) { return std::nullopt; }
+    virtual void create_if_missing(std::string_view /*file*/) {}
+};
+
+// The first of "<file>.damaged", "<file>.damaged2", ... that is not taken.
+template <class Taken>
+std::string aside_name(std::string_view file, Taken taken) {
+    const std::string stem = std::string(file) + ".damaged";
+    std::string name = stem;
+    for (int number = 2; taken(name); ++number) name = stem + std::to_string(number);
+    return name;
+}
+
+} // namespace sorvane
