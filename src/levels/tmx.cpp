@@ -75,7 +75,8 @@ private:
         std::ranges::replace(text, ',', ' ');
         std::istringstream numbers(text);
         std::vector<bool> cells;
-        for (std::string tile; numbers >> tile;) cells.push_back(tile.find_first_not_of('0') != std::string::npos);
+        for (std::string tile; numbers >> tile;)
+            cells.push_back(tile.find_first_not_of('0') != std::string::npos);
         return cells;
     }
 
@@ -108,7 +109,8 @@ private:
             } else if (const auto* number = std::get_if<double>(&value); number && name == "depth") {
                 backdrop.depth = static_cast<int>(*number);
             } else {
-                tmx_.fail(layer, "a backdrop takes a string 'sprite' and an int 'depth', not this '" + name + "'");
+                tmx_.fail(layer,
+                          "a backdrop takes a string 'sprite' and an int 'depth', not this '" + name + "'");
             }
         }
         if (!backdrop.sprite) tmx_.fail(layer, "backdrop '" + backdrop.name + "' names no sprite");
@@ -137,7 +139,8 @@ private:
                 .overrides = tmx_.properties(object),
                 .size = size_of(object),
                 .depth = depth,
-                .source = tmx_.place_of(object) + ": object " + object.attribute("id").as_string("without id")};
+                .source =
+                    tmx_.place_of(object) + ": object " + object.attribute("id").as_string("without id")};
     }
 
     std::optional<Vec2> size_of(pugi::xml_node object) const {

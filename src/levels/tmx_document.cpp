@@ -17,11 +17,13 @@ TmxDocument::TmxDocument(std::string_view text, std::string file) : file_(std::m
         if (text[offset] == '\n') line_ends_.push_back(offset);
     }
     const pugi::xml_parse_result parsed = xml_.load_buffer(text.data(), text.size());
-    if (!parsed) throw std::runtime_error(place_at(parsed.offset) + ": malformed XML: " + parsed.description());
+    if (!parsed)
+        throw std::runtime_error(place_at(parsed.offset) + ": malformed XML: " + parsed.description());
 }
 
 std::string TmxDocument::place_at(std::ptrdiff_t offset) const {
-    return file_ + ":" + std::to_string(1 + (std::ranges::lower_bound(line_ends_, offset) - line_ends_.begin()));
+    return file_ + ":" +
+           std::to_string(1 + (std::ranges::lower_bound(line_ends_, offset) - line_ends_.begin()));
 }
 
 void TmxDocument::fail(pugi::xml_node node, const std::string& problem) const {
@@ -32,7 +34,8 @@ double TmxDocument::parse_number(pugi::xml_node node, const std::string& what, s
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !(std::abs(value) <= largest_number))
-        fail(node, "'" + what + "' must be a number within a million of zero, not '" + std::string(text) + "'");
+        fail(node,
+             "'" + what + "' must be a number within a million of zero, not '" + std::string(text) + "'");
     return value;
 }
 

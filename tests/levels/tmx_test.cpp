@@ -88,7 +88,8 @@ TEST(RoomLibrary, FindsRoomsByNameInAnyFolderAndKeepsThem) {
     ASSERT_NE(rooms.find("SavedByTiled"), nullptr);
     EXPECT_EQ(rooms.find("SavedByTiled"), rooms.find("SavedByTiled"));
     EXPECT_EQ(rooms.find("Nowhere"), nullptr);
-    EXPECT_THAT([&] { rooms.find("Lost"); }, ThrowsMessage<std::runtime_error>(HasSubstr("elsewhere/Lost.tmx")));
+    EXPECT_THAT([&] { rooms.find("Lost"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("elsewhere/Lost.tmx")));
 }
 
 } // namespace
