@@ -1,0 +1,81 @@
+#include "platform/sdl/display.h"
+
+#include "platform/sdl/letterbox.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sorvane::sdl {
+namespace {
+
+// From this enlargement on, the double-size sheets look better than the plain ones.
+constexpr double double_sheets_from = 1.1;
+
+Vec2 as_size(int width, int height) {
+    return {static_cast<double>(width), static_cast<double>(height)};
+}
+
+// At the largest whole multiple of the view that leaves room for the window's frame.
+SDL_Window* open_window(const Subsystem& video, const char* title, Vec2 view) {
+    if (!video.running()) fail("cannot open a window");
+    SDL_Rect desktop{};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const double multiple = std::max(1.0, std::ceil(Letterbox(view, as_size(desktop.w, desktop.h)).scale) - 1);
+    return required(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     static_cast<int>(view.x * multiple), static_cast<int>(view.y * multiple),
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                    "cannot open a window");
+}
+
+// The best that SDL has, down to its software renderer.
+SDL_Renderer* open_device(SDL_Window* window) {
+    SDL_Renderer* device = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    return required(device ? device : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE),
+                    "cannot draw in the window");
+}
+
+} // namespace
+
+Display::Display(const char* title, const std::filesystem::path& asset_folder)
+    : window_(open_window(video_, title, view_size_)), device_(open_device(window_.get())),
+      renderer_(device_.get(), asset_folder) {
+    SDL_StopTextInput(); // or holding a key may bring up the system's accent picker
+}
+
+void Display::show(const Picture& picture) {
+    view_size_ = picture.size;
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(device_.get(), &width, &height);
+    const Letterbox letterbox(view_size_, as_size(width, height));
+    const int density = letterbox.scale >= double_sheets_from ? 2 : 1;
+    SDL_Texture* frame = renderer_.draw(picture, density);
+
+    const bool whole_multiple = std::fmod(letterbox.scale, density) == 0;
+    SDL_SetTextureScaleMode(frame, whole_multiple && !picture.filtered ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    const SDL_Rect place{static_cast<int>(letterbox.corner.x), static_cast<int>(letterbox.corner.y),
+                         static_cast<int>(letterbox.size.x), static_cast<int>(letterbox.size.y)};
+    SDL_SetRenderTarget(device_.get(), nullptr);
+    clear_to_black(device_.get());
+    SDL_RenderCopy(device_.get(), frame, nullptr, &place);
+    SDL_RenderPresent(device_.get());
+}
+
+Vec2 Display::window_size() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return as_size(width, height);
+}
+
+Vec2 Display::desktop_size() const {
+    SDL_DisplayMode mode{};
+    const bool known = SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode) == 0;
+    return known ? as_size(mode.w, mode.h) : window_size();
+}
+
+bool Display::minimised() const {
+    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+} // namespace sorvane::sdl

@@ -1,0 +1,153 @@
+#include "platform/sdl/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace sorvane::sdl {
+namespace {
+
+constexpr double dimmed_brightness = 0.6;
+
+Uint8 alpha_byte(double alpha) {
+    return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * SDL_ALPHA_OPAQUE));
+}
+
+// Halves always go the same way, or tiles on either side of the view's edge would part.
+int nearest(double value) {
+    return static_cast<int>(std::floor(value + 0.5));
+}
+
+// Blending and tinting are what cost without a GPU, so neither is on unless it shows.
+void apply(const Look& look, const Cel& cel) {
+    const double brightness = look.effect == Effect::dimmed ? dimmed_brightness : 1;
+    const Colour tint = look.effect == Effect::white ? colours::white : look.tint;
+    const auto lit = [brightness](Uint8 channel) { return static_cast<Uint8>(channel * brightness); };
+    const Uint8 alpha = alpha_byte(look.alpha);
+    const bool covers = cel.opaque && alpha == SDL_ALPHA_OPAQUE && look.angle == 0;
+    SDL_SetTextureColorMod(cel.texture.get(), lit(tint.red), lit(tint.green), lit(tint.blue));
+    SDL_SetTextureAlphaMod(cel.texture.get(), alpha);
+    SDL_SetTextureBlendMode(cel.texture.get(), covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+// One axis of a cel on the frame: which of its pixels are drawn, and where.
+struct Span {
+    int source_start;
+    int source_length;
+    int start;
+    int length;
+};
+
+Span place(double origin, int offset, int first, int last, double scale) {
+    const int one_end = nearest(origin + (offset + first) * scale);
+    const int other_end = nearest(origin + (offset + last) * scale);
+    return {first, last - first, std::min(one_end, other_end), std::abs(other_end - one_end)};
+}
+
+// The software renderer stretches all of a cel before it clips, and some are stretched across a whole room.
+Span place_visible(double origin, int offset, int length, double scale, int frame_length) {
+    const auto pixel_at = [&](double position) {
+        return std::clamp((position - origin) / scale - offset, 0.0, static_cast<double>(length));
+    };
+    const auto [first, last] = std::minmax({pixel_at(0), pixel_at(frame_length)});
+    return place(origin, offset, static_cast<int>(first), static_cast<int>(std::ceil(last)), scale);
+}
+
+} // namespace
+
+void clear_to_black(SDL_Renderer* device) {
+    SDL_SetRenderDrawColor(device, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(device);
+}
+
+Renderer::Renderer(SDL_Renderer* device, const std::filesystem::path& asset_folder)
+    : device_(device), sheets_(device, asset_folder) {}
+
+SDL_Texture* Renderer::draw(const Picture& picture, int density) {
+    density_ = density;
+    const SDL_Point size{to_pixel(picture.size.x), to_pixel(picture.size.y)};
+    if (!frame_ || size.x != size_.x || size.y != size_.y) {
+        size_ = size;
+        frame_ = make_target();
+        unbent_frame_.reset();
+    }
+    SDL_SetRenderTarget(device_, frame_.get());
+    clear_to_black(device_);
+    for (const DrawCommand& command : picture.commands) std::visit([this](const auto& each) { play(each); }, command);
+    sheets_.end_frame();
+    return frame_.get();
+}
+
+void Renderer::play(const DrawSprite& command) {
+    const Look& look = command.look;
+    const Cel& cel = sheets_.cel(*command.sprite, command.frame, density_, look.effect == Effect::white);
+    if (!cel.texture) return;
+
+    const SDL_Point origin{to_pixel(command.at.x), to_pixel(command.at.y)};
+    const bool upright = look.angle == 0;
+    const Span across = upright ? place_visible(origin.x, cel.area.x, cel.area.w, look.xscale, size_.x)
+                                : place(origin.x, cel.area.x, 0, cel.area.w, look.xscale);
+    const Span down = upright ? place_visible(origin.y, cel.area.y, cel.area.h, look.yscale, size_.y)
+                              : place(origin.y, cel.area.y, 0, cel.area.h, look.yscale);
+    if (across.length == 0 || down.length == 0) return;
+
+    apply(look, cel);
+    const SDL_Rect source{across.source_start, down.source_start, across.source_length, down.source_length};
+    const SDL_Rect target{across.start, down.start, across.length, down.length};
+    const int flip = (look.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (look.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+    if (upright && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopy(device_, cel.texture.get(), &source, &target);
+    } else {
+        const SDL_Point pivot{origin.x - target.x, origin.y - target.y};
+        SDL_RenderCopyEx(device_, cel.texture.get(), &source, &target, -look.angle, &pivot,
+                         static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+void Renderer::play(const DrawRectangle& command) {
+    const Uint8 alpha = alpha_byte(command.alpha);
+    const int left = to_pixel(command.at.x);
+    const int top = to_pixel(command.at.y);
+    const SDL_Rect area{left, top, to_pixel(command.at.x + command.size.x) - left,
+                        to_pixel(command.at.y + command.size.y) - top};
+    if (SDL_RectEmpty(&area)) return;
+    SDL_SetRenderDrawBlendMode(device_, alpha == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(device_, command.colour.red, command.colour.green, command.colour.blue, alpha);
+    SDL_RenderFillRect(device_, &area);
+}
+
+// Rows that move alike are copied as one band: a few dozen plain copies, where a shader would need a GPU.
+void Renderer::play(const DrawWave& wave) {
+    if (!unbent_frame_) unbent_frame_ = make_target();
+    std::swap(frame_, unbent_frame_);
+    SDL_SetRenderTarget(device_, frame_.get());
+
+    const double density = density_;
+    const auto shift_of = [&](int row) { return to_pixel(wave.shift_of_row(row / density, size_.y / density)); };
+    for (int top = 0, bottom = 0; top < size_.y; top = bottom) {
+        const int shift = shift_of(top);
+        while (bottom < size_.y && shift_of(bottom) == shift) ++bottom;
+        copy_band(top, bottom, shift);
+    }
+}
+
+void Renderer::copy_band(int top, int bottom, int shift) {
+    const int gap = std::abs(shift);
+    const SDL_Rect source{std::max(-shift, 0), top, size_.x - gap, bottom - top};
+    const SDL_Rect target{std::max(shift, 0), top, source.w, source.h};
+    SDL_RenderCopy(device_, unbent_frame_.get(), &source, &target);
+    // The edge that the band leaves bare keeps what it had.
+    const SDL_Rect edge{shift > 0 ? 0 : source.w, top, gap, source.h};
+    if (gap > 0) SDL_RenderCopy(device_, unbent_frame_.get(), &edge, &edge);
+}
+
+Texture Renderer::make_target() const {
+    return Texture(required(SDL_CreateTexture(device_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, size_.x, size_.y),
+                            "cannot make a frame to draw on"));
+}
+
+int Renderer::to_pixel(double view_position) const {
+    return nearest(view_position * density_);
+}
+
+} // namespace sorvane::sdl

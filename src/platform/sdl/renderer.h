@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/graphics/picture.h"
+#include "platform/sdl/handles.h"
+#include "platform/sdl/sheets.h"
+
+#include <filesystem>
+
+namespace sorvane::sdl {
+
+// Plays pictures on an SDL renderer, with or without a GPU.
+class Renderer {
+public:
+    Renderer(SDL_Renderer* device, const std::filesystem::path& asset_folder);
+
+    // Draws at 1 or 2 pixels to the view's one. The texture is the renderer's own, and is left as the target.
+    SDL_Texture* draw(const Picture& picture, int density);
+
+private:
+    void play(const DrawSprite& command);
+    void play(const DrawRectangle& command);
+    void play(const DrawWave& wave);
+    void copy_band(int top, int bottom, int shift);
+    Texture make_target() const;
+    int to_pixel(double view_position) const;
+
+    SDL_Renderer* device_;
+    Sheets sheets_;
+    int density_ = 1;
+    SDL_Point size_{};
+    Texture frame_;
+    Texture unbent_frame_;
+};
+
+void clear_to_black(SDL_Renderer* device);
+
+} // namespace sorvane::sdl
