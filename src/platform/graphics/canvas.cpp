@@ -97,11 +97,9 @@ void Canvas::text(const Font& font, std::string_view text, Vec2 at, const TextSt
         const std::string_view line = take_line(text);
         double x =
             at.x - lead_of(style.align, font.width(line) * style.scale) + glyphs.origin_x * style.scale;
-        for (const char character : line) {
-            const auto frame = font.frame_of(character);
-            if (!frame) continue;
-            sprite(glyphs, *frame, {x, y}, look);
-            x += font.advance(*frame) * style.scale;
+        for (const int frame : font.frames_of(line)) {
+            sprite(glyphs, frame, {x, y}, look);
+            x += font.advance(frame) * style.scale;
         }
         y += font.line_height() * style.scale;
     }
@@ -111,8 +109,7 @@ void Canvas::picture(const Picture& snapshot, Vec2 at) {
     rectangle(at, snapshot.size, colours::black);
     const Vec2 corner = in_view(at);
     const auto moved = [corner](auto command) -> DrawCommand {
-        if constexpr (requires { command.at; })
-            command.at = {command.at.x + corner.x, command.at.y + corner.y};
+        if constexpr (requires { command.at; }) command.at = command.at + corner;
         return command;
     };
     for (const DrawCommand& command : snapshot.commands)

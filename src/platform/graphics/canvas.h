@@ -46,7 +46,7 @@ public:
     Picture finish();
 
 private:
-    Vec2 in_view(Vec2 at) const { return {at.x - origin_.x, at.y - origin_.y}; }
+    Vec2 in_view(Vec2 at) const { return at - origin_; }
 
     Picture picture_;
     Vec2 origin_{};

@@ -1,19 +1,19 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace sorvane {
 
 struct Sprite;
 
-// A proportional font: a sprite whose frames are its glyphs. Characters it lacks are left out.
+// A proportional font: a sprite whose frames are its glyphs. Texts are UTF-8; characters that it lacks are left out.
 class Font {
 public:
     constexpr Font(const Sprite& sprite, int spacing = 0) : sprite_(&sprite), spacing_(spacing) {}
 
     const Sprite& sprite() const { return *sprite_; }
-    std::optional<int> frame_of(char character) const;
+    std::vector<int> frames_of(std::string_view line) const;
     // From this glyph's left edge to the next one's.
     int advance(int frame) const;
 

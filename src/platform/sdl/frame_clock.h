@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 
 namespace sorvane {
 
@@ -21,9 +22,9 @@ public:
 
     int take_due_frames(Time now) {
         if (now < next_) return 0;
-        const auto due = 1 + (now - next_) / period;
+        const std::int64_t due = 1 + (now - next_) / period;
         next_ = due > most_frames_at_once ? now + period : next_ + due * period;
-        return static_cast<int>(std::min<decltype(+due)>(due, most_frames_at_once));
+        return static_cast<int>(std::min<std::int64_t>(due, most_frames_at_once));
     }
 
 private:

@@ -14,7 +14,7 @@ struct Letterbox {
           size{std::round(view.x * scale), std::round(view.y * scale)},
           corner{std::floor((window.x - size.x) / 2), std::floor((window.y - size.y) / 2)} {}
 
-    Vec2 to_view(Vec2 in_window) const { return {(in_window.x - corner.x) / scale, (in_window.y - corner.y) / scale}; }
+    Vec2 to_view(Vec2 in_window) const { return (in_window - corner) / scale; }
 
     double scale;
     Vec2 size;

@@ -25,9 +25,9 @@ void apply(const Look& look, const Cel& cel) {
     const auto lit = [brightness](Uint8 channel) { return static_cast<Uint8>(channel * brightness); };
     const Uint8 alpha = alpha_byte(look.alpha);
     const bool covers = cel.opaque && alpha == SDL_ALPHA_OPAQUE && look.angle == 0;
-    SDL_SetTextureColorMod(cel.texture.get(), lit(tint.red), lit(tint.green), lit(tint.blue));
-    SDL_SetTextureAlphaMod(cel.texture.get(), alpha);
-    SDL_SetTextureBlendMode(cel.texture.get(), covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(cel.texture, lit(tint.red), lit(tint.green), lit(tint.blue));
+    SDL_SetTextureAlphaMod(cel.texture, alpha);
+    SDL_SetTextureBlendMode(cel.texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 // One axis of a cel on the frame: which of its pixels are drawn, and where.
@@ -80,26 +80,25 @@ SDL_Texture* Renderer::draw(const Picture& picture, int density) {
 
 void Renderer::play(const DrawSprite& command) {
     const Look& look = command.look;
-    const Cel& cel = sheets_.cel(*command.sprite, command.frame, density_, look.effect == Effect::white);
-    if (!cel.texture) return;
+    const Cel cel = sheets_.cel(*command.sprite, command.frame, density_, look.effect == Effect::white);
 
     const SDL_Point origin{to_pixel(command.at.x), to_pixel(command.at.y)};
     const bool upright = look.angle == 0;
-    const Span across = upright ? place_visible(origin.x, cel.area.x, cel.area.w, look.xscale, size_.x)
-                                : place(origin.x, cel.area.x, 0, cel.area.w, look.xscale);
-    const Span down = upright ? place_visible(origin.y, cel.area.y, cel.area.h, look.yscale, size_.y)
-                              : place(origin.y, cel.area.y, 0, cel.area.h, look.yscale);
+    const Span across = upright ? place_visible(origin.x, cel.offset.x, cel.source.w, look.xscale, size_.x)
+                                : place(origin.x, cel.offset.x, 0, cel.source.w, look.xscale);
+    const Span down = upright ? place_visible(origin.y, cel.offset.y, cel.source.h, look.yscale, size_.y)
+                              : place(origin.y, cel.offset.y, 0, cel.source.h, look.yscale);
     if (across.length == 0 || down.length == 0) return;
 
     apply(look, cel);
-    const SDL_Rect source{across.source_start, down.source_start, across.source_length, down.source_length};
+    const SDL_Rect source{cel.source.x + across.source_start, cel.source.y + down.source_start, across.source_length, down.source_length};
     const SDL_Rect target{across.start, down.start, across.length, down.length};
     const int flip = (look.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (look.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
     if (upright && flip == SDL_FLIP_NONE) {
-        SDL_RenderCopy(device_, cel.texture.get(), &source, &target);
+        SDL_RenderCopy(device_, cel.texture, &source, &target);
     } else {
         const SDL_Point pivot{origin.x - target.x, origin.y - target.y};
-        SDL_RenderCopyEx(device_, cel.texture.get(), &source, &target, -look.angle, &pivot,
+        SDL_RenderCopyEx(device_, cel.texture, &source, &target, -look.angle, &pivot,
                          static_cast<SDL_RendererFlip>(flip));
     }
 }

@@ -1,0 +1,58 @@
+#include "platform/services/file_storage.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace sorvane {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+class FileStorageTest : public testing::Test {
+protected:
+    ~FileStorageTest() override { fs::remove_all(folder); }
+
+    StorageAnswer answer(StorageTicket ticket) { return storage.poll(ticket).value(); }
+
+    fs::path folder = fs::temp_directory_path() / ("sorvane-storage-" + std::to_string(std::random_device()()));
+    FileStorage storage{folder, FileStorage::Pace::lockstep};
+};
+
+TEST_F(FileStorageTest, BackgroundSavesLandInOrderBeforeTheStorageIsGone) {
+    {
+        FileStorage background(folder, FileStorage::Pace::background);
+        for (int number = 1; number <= 5; ++number) background.save("save", std::to_string(number) + "\0end"s);
+    }
+    const StorageTicket ticket = storage.load("save");
+    EXPECT_EQ(answer(ticket).bytes, "5\0end"s);
+    EXPECT_FALSE(storage.poll(ticket)) << "an answer is given once";
+}
+
+TEST_F(FileStorageTest, TellsAMissingFileFromAnUnreadableOne) {
+    EXPECT_EQ(answer(storage.load("save")).status, StorageStatus::missing);
+    fs::create_directories(folder / "save");
+    EXPECT_EQ(answer(storage.load("save")).status, StorageStatus::unreadable);
+}
+
+TEST_F(FileStorageTest, AFailedSaveSaysSoAndKeepsTheOldFile) {
+    storage.save("save", "old");
+    fs::create_directories(folder / "save.tmp/in-the-way");
+    EXPECT_EQ(answer(storage.save("save", "new")).status, StorageStatus::failed);
+    storage.create_if_missing("save");
+    EXPECT_EQ(storage.read_now("save"), "old");
+}
+
+TEST_F(FileStorageTest, SettingAsideNeverOverwritesAnEarlierCopy) {
+    for (const char* bytes : {"first", "second"}) {
+        storage.save("save", bytes);
+        EXPECT_EQ(answer(storage.set_aside("save")).status, StorageStatus::done);
+    }
+    EXPECT_EQ(storage.read_now("save"), std::nullopt);
+    EXPECT_EQ(storage.read_now("save.damaged"), "first");
+    EXPECT_EQ(storage.read_now("save.damaged2"), "second");
+}
+
+} // namespace
+} // namespace sorvane

@@ -1,0 +1,111 @@
+#include "platform/graphics/canvas.h"
+#include "platform/sdl/offscreen.h"
+
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <random>
+
+namespace sorvane::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Uint32 red = 0xff0000;
+constexpr Uint32 blue = 0x0000ff;
+constexpr Uint32 white = 0xffffff;
+constexpr Uint32 black = 0;
+
+// A bar that lies to the right of its origin: red from 0 to 10, blue from 10 to 20, and 8 thick.
+constexpr Sprite bar{.name = "bar", .sheet = "test", .width = 20, .height = 8, .origin_y = 4};
+
+class RendererTest : public testing::Test {
+protected:
+    RendererTest() {
+        for (const int density : {1, 2}) bake(density);
+    }
+    ~RendererTest() override { fs::remove_all(folder); }
+
+    void bake(int density) const {
+        const fs::path sheets = folder / "sheets" / (std::to_string(density) + "x");
+        fs::create_directories(sheets);
+        const Surface page(SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, SDL_PIXELFORMAT_ARGB8888));
+        SDL_Rect half{3, 5, 10 * density, 8 * density};
+        for (const Uint32 colour : {red, blue}) {
+            SDL_FillRect(page.get(), &half, 0xff000000 | colour);
+            half.x += half.w;
+        }
+        IMG_SavePNG(page.get(), (sheets / "test.0.png").c_str());
+        std::ofstream(sheets / "test.atlas")
+            << "bar 0 0 3 5 " << 20 * density << ' ' << 8 * density << " 0 " << -4 * density << " 1\n";
+    }
+
+    static void expect_colour(const Surface& pixels, Vec2 at, Uint32 colour) {
+        const Uint32 found = static_cast<const Uint32*>(
+            pixels->pixels)[static_cast<int>(at.y) * pixels->pitch / 4 + static_cast<int>(at.x)];
+        for (const int shift : {0, 8, 16}) {
+            EXPECT_NEAR(found >> shift & 0xff, colour >> shift & 0xff, 4) << std::hex << found;
+        }
+    }
+
+    fs::path folder = fs::temp_directory_path() / ("sorvane-sheets-" + std::to_string(std::random_device()()));
+    Offscreen offscreen{folder};
+    Canvas canvas{{100, 100}};
+};
+
+TEST_F(RendererTest, LooksWorkAboutTheOriginAtBothDensities) {
+    const struct {
+        const char* what;
+        Look look;
+        Vec2 probe; // from the origin
+        Uint32 colour;
+    } cases[] = {
+        {"plain", {}, {15, 0}, blue},
+        {"beyond its end", {}, {20, 0}, black},
+        {"mirrored", {.xscale = -1}, {-15, 0}, blue},
+        {"stretched far past the view", {.xscale = 5000}, {45, 0}, red},
+        {"turned anticlockwise", {.angle = 90}, {0, -15}, blue},
+        {"mirrored, then turned", {.xscale = -2, .angle = 90}, {0, 30}, blue},
+        {"faded", {.alpha = 0.5}, {5, 0}, 0x800000},
+        {"tinted", {.tint = {64, 255, 255}}, {5, 0}, 0x400000},
+        {"white", {.effect = Effect::white}, {5, 0}, white},
+        {"dimmed", {.effect = Effect::dimmed}, {5, 0}, 0x990000},
+        {"plain after all that", {}, {5, 0}, red},
+    };
+    const Vec2 origin{50, 50};
+    for (const int density : {1, 2}) {
+        for (const auto& [what, look, probe, colour] : cases) {
+            SCOPED_TRACE(what);
+            canvas.sprite(bar, 0, origin, look);
+            expect_colour(offscreen.render(canvas.finish(), density), (origin + probe) * density, colour);
+        }
+    }
+}
+
+TEST_F(RendererTest, AWaveBendsWhatCameBeforeItAndBaresNoEdge) {
+    canvas.rectangle({0, 0}, {50, 100}, {255, 0, 0});
+    canvas.wave(Wave::sea, 0);
+    canvas.rectangle({80, 0}, {10, 100}, colours::white);
+    const Surface pixels = offscreen.render(canvas.finish(), 1);
+    constexpr double crest = 67;
+    expect_colour(pixels, {50, 0}, black);
+    expect_colour(pixels, {50, crest}, red);
+    expect_colour(pixels, {0, crest}, red);
+    expect_colour(pixels, {80, crest}, white);
+}
+
+TEST_F(RendererTest, AMissingOrDamagedSheetIsNamed) {
+    canvas.sprite(bar, 0, {50, 50});
+    const Picture picture = canvas.finish();
+    const auto names = [](const char* place) {
+        return testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(place));
+    };
+    fs::remove(folder / "sheets/1x/test.0.png");
+    EXPECT_THAT([&] { offscreen.render(picture, 1); }, names("1x/test.0.png"));
+    std::ofstream(folder / "sheets/2x/test.atlas", std::ios::app) << "bar 1 0 3\n";
+    EXPECT_THAT([&] { offscreen.render(picture, 2); }, names("2x/test.atlas:2"));
+}
+
+} // namespace
+} // namespace sorvane::sdl
