@@ -11,7 +11,8 @@ using testing::ElementsAre;
 constexpr Vec2 view{960, 540};
 constexpr Sprite plank{.name = "plank", .width = 400, .height = 20, .frames = 3};
 constexpr int advances[] = {10, 20, 7};
-constexpr Sprite letters{.name = "letters", .height = 30, .frames = 3, .glyphs = U"Aé ", .advances = advances};
+constexpr Sprite letters{
+    .name = "letters", .height = 30, .frames = 3, .glyphs = U"Aé ", .advances = advances};
 
 std::vector<Vec2> sprite_places(const Picture& picture) {
     std::vector<Vec2> places;

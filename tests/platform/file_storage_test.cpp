@@ -16,14 +16,16 @@ protected:
 
     StorageAnswer answer(StorageTicket ticket) { return storage.poll(ticket).value(); }
 
-    fs::path folder = fs::temp_directory_path() / ("sorvane-storage-" + std::to_string(std::random_device()()));
+    fs::path folder =
+        fs::temp_directory_path() / ("sorvane-storage-" + std::to_string(std::random_device()()));
     FileStorage storage{folder, FileStorage::Pace::lockstep};
 };
 
 TEST_F(FileStorageTest, BackgroundSavesLandInOrderBeforeTheStorageIsGone) {
     {
         FileStorage background(folder, FileStorage::Pace::background);
-        for (int number = 1; number <= 5; ++number) background.save("save", std::to_string(number) + "\0end"s);
+        for (int number = 1; number <= 5; ++number)
+            background.save("save", std::to_string(number) + "\0end"s);
     }
     const StorageTicket ticket = storage.load("save");
     EXPECT_EQ(answer(ticket).bytes, "5\0end"s);

@@ -7,7 +7,8 @@ namespace sorvane {
 
 struct Sprite;
 
-// A proportional font: a sprite whose frames are its glyphs. Texts are UTF-8; characters that it lacks are left out.
+// A proportional font: a sprite whose frames are its glyphs. Texts are UTF-8; characters that it lacks are
+// left out.
 class Font {
 public:
     constexpr Font(const Sprite& sprite, int spacing = 0) : sprite_(&sprite), spacing_(spacing) {}

@@ -5,7 +5,8 @@
 namespace sorvane {
 
 std::filesystem::path find_asset_folder() {
-    const sdl::Owned<char, SDL_free> base(sdl::required(SDL_GetBasePath(), "cannot tell where the program is"));
+    const sdl::Owned<char, SDL_free> base(
+        sdl::required(SDL_GetBasePath(), "cannot tell where the program is"));
     const std::filesystem::path beside = base.get();
     const std::filesystem::path in_prefix = (beside / "../share/sorvane").lexically_normal();
     for (const auto& folder : {beside, in_prefix}) {

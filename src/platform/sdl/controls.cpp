@@ -66,8 +66,9 @@ void Controls::point_mouse(int x, int y) {
 }
 
 void Controls::handle_finger(const SDL_TouchFingerEvent& event, Vec2 window_size) {
-    const auto owner = event.type == SDL_FINGERDOWN ? std::nullopt : std::optional(event.fingerId);
-    const auto touch = std::ranges::find(touches_, owner, &Touch::finger);
+    const auto touch = std::ranges::find_if(touches_, [&event](const Touch& each) {
+        return event.type == SDL_FINGERDOWN ? !each.finger : each.finger == event.fingerId;
+    });
     if (touch == touches_.end()) return;
     const bool down = event.type != SDL_FINGERUP;
     touch->down.set(down);

@@ -20,7 +20,8 @@ SDL_Window* open_window(const Subsystem& video, const char* title, Vec2 view) {
     if (!video.running()) fail("cannot open a window");
     SDL_Rect desktop{};
     SDL_GetDisplayUsableBounds(0, &desktop);
-    const double multiple = std::max(1.0, std::ceil(Letterbox(view, as_size(desktop.w, desktop.h)).scale) - 1);
+    const double multiple =
+        std::max(1.0, std::ceil(Letterbox(view, as_size(desktop.w, desktop.h)).scale) - 1);
     return required(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      static_cast<int>(view.x * multiple), static_cast<int>(view.y * multiple),
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
@@ -29,7 +30,8 @@ SDL_Window* open_window(const Subsystem& video, const char* title, Vec2 view) {
 
 // The best that SDL has, down to its software renderer.
 SDL_Renderer* open_device(SDL_Window* window) {
-    SDL_Renderer* device = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    SDL_Renderer* device =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     return required(device ? device : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE),
                     "cannot draw in the window");
 }
@@ -52,7 +54,8 @@ void Display::show(const Picture& picture) {
     SDL_Texture* frame = renderer_.draw(picture, density);
 
     const bool whole_multiple = std::fmod(letterbox.scale, density) == 0;
-    SDL_SetTextureScaleMode(frame, whole_multiple && !picture.filtered ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(frame,
+                            whole_multiple && !picture.filtered ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     const SDL_Rect place{static_cast<int>(letterbox.corner.x), static_cast<int>(letterbox.corner.y),
                          static_cast<int>(letterbox.size.x), static_cast<int>(letterbox.size.y)};
     SDL_SetRenderTarget(device_.get(), nullptr);

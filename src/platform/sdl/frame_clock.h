@@ -6,8 +6,8 @@
 
 namespace sorvane {
 
-// Deals out 60 frames a second whatever the display's rate. A frame that is less than one period late keeps its
-// place, so a display near 60 Hz that holds up every frame a little still gets one step for each picture.
+// Deals out 60 frames a second whatever the display's rate. A frame that is less than one period late keeps
+// its place, so a display near 60 Hz that holds up every frame a little still gets one step for each picture.
 class FrameClock {
 public:
     using Time = std::chrono::steady_clock::time_point;

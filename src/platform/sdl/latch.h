@@ -6,7 +6,8 @@
 
 namespace sorvane::sdl {
 
-// Shows the game one change of a button per frame, so that a press or a release shorter than a frame is not lost.
+// Shows the game one change of a button per frame, so that a press or a release shorter than a frame is not
+// lost.
 class Latch {
 public:
     void set(bool down) {

@@ -138,7 +138,8 @@ void Mixer::drop_idle_ambiences() {
 
 int Mixer::volume_of(const Sound& sound) const {
     const auto gain = gains_.find(sound.name);
-    return gain == gains_.end() ? MIX_MAX_VOLUME : static_cast<int>(std::lround(gain->second * MIX_MAX_VOLUME));
+    return gain == gains_.end() ? MIX_MAX_VOLUME
+                                : static_cast<int>(std::lround(gain->second * MIX_MAX_VOLUME));
 }
 
 std::string Mixer::path_of(const Sound& sound) const {

@@ -20,7 +20,8 @@ Surface Offscreen::render(const Picture& picture, int density) {
     int height = 0;
     SDL_QueryTexture(renderer_.draw(picture, density), nullptr, nullptr, &width, &height);
     Surface pixels = make_surface(width, height);
-    if (SDL_RenderReadPixels(device_.get(), nullptr, pixels->format->format, pixels->pixels, pixels->pitch) != 0) {
+    if (SDL_RenderReadPixels(device_.get(), nullptr, pixels->format->format, pixels->pixels, pixels->pitch) !=
+        0) {
         fail("cannot read a picture back");
     }
     return pixels;

@@ -53,7 +53,8 @@ void Pads::handle(const SDL_Event& event) {
             slot->set_button(event.cbutton.button, event.cbutton.state == SDL_PRESSED);
         break;
     case SDL_CONTROLLERAXISMOTION:
-        if (Slot* slot = slot_of(event.caxis.which)) slot->set_axis(event.caxis.axis, deflection(event.caxis.value));
+        if (Slot* slot = slot_of(event.caxis.which))
+            slot->set_axis(event.caxis.axis, deflection(event.caxis.value));
         break;
     default: break;
     }
@@ -84,8 +85,12 @@ void Pads::Slot::set_axis(Uint8 axis, double value) {
     switch (axis) {
     case SDL_CONTROLLER_AXIS_LEFTX: stick.x = value; break;
     case SDL_CONTROLLER_AXIS_LEFTY: stick.y = value; break;
-    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: buttons.set(PadButton::left_trigger, value > trigger_threshold); break;
-    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: buttons.set(PadButton::right_trigger, value > trigger_threshold); break;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+        buttons.set(PadButton::left_trigger, value > trigger_threshold);
+        break;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+        buttons.set(PadButton::right_trigger, value > trigger_threshold);
+        break;
     default: break;
     }
 }
@@ -96,7 +101,8 @@ void Pads::plug_in(int device_index) {
 }
 
 Pads::Slot* Pads::slot_holding(const SDL_GameController* controller) {
-    const auto found = std::ranges::find(slots_, controller, [](const Slot& slot) { return slot.controller.get(); });
+    const auto found =
+        std::ranges::find(slots_, controller, [](const Slot& slot) { return slot.controller.get(); });
     return found == slots_.end() ? nullptr : &*found;
 }
 

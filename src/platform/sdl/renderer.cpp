@@ -73,7 +73,8 @@ SDL_Texture* Renderer::draw(const Picture& picture, int density) {
     }
     SDL_SetRenderTarget(device_, frame_.get());
     clear_to_black(device_);
-    for (const DrawCommand& command : picture.commands) std::visit([this](const auto& each) { play(each); }, command);
+    for (const DrawCommand& command : picture.commands)
+        std::visit([this](const auto& each) { play(each); }, command);
     sheets_.end_frame();
     return frame_.get();
 }
@@ -91,7 +92,8 @@ void Renderer::play(const DrawSprite& command) {
     if (across.length == 0 || down.length == 0) return;
 
     apply(look, cel);
-    const SDL_Rect source{cel.source.x + across.source_start, cel.source.y + down.source_start, across.source_length, down.source_length};
+    const SDL_Rect source{cel.source.x + across.source_start, cel.source.y + down.source_start,
+                          across.source_length, down.source_length};
     const SDL_Rect target{across.start, down.start, across.length, down.length};
     const int flip = (look.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (look.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
     if (upright && flip == SDL_FLIP_NONE) {
@@ -122,7 +124,9 @@ void Renderer::play(const DrawWave& wave) {
     SDL_SetRenderTarget(device_, frame_.get());
 
     const double density = density_;
-    const auto shift_of = [&](int row) { return to_pixel(wave.shift_of_row(row / density, size_.y / density)); };
+    const auto shift_of = [&](int row) {
+        return to_pixel(wave.shift_of_row(row / density, size_.y / density));
+    };
     for (int top = 0, bottom = 0; top < size_.y; top = bottom) {
         const int shift = shift_of(top);
         while (bottom < size_.y && shift_of(bottom) == shift) ++bottom;
@@ -141,8 +145,9 @@ void Renderer::copy_band(int top, int bottom, int shift) {
 }
 
 Texture Renderer::make_target() const {
-    return Texture(required(SDL_CreateTexture(device_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, size_.x, size_.y),
-                            "cannot make a frame to draw on"));
+    return Texture(required(
+        SDL_CreateTexture(device_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, size_.x, size_.y),
+        "cannot make a frame to draw on"));
 }
 
 int Renderer::to_pixel(double view_position) const {

@@ -41,7 +41,8 @@ Sheet::Sheet(std::string stem) : stem_(std::move(stem)) {
         fields >> name >> frame >> entry.page >> source.x >> source.y >> source.w >> source.h >> offset.x >>
             offset.y >> opaque;
         if (!fields || frame != sprites_[name].size() || source.w < 0 || source.h < 0) {
-            throw std::runtime_error(path + ":" + std::to_string(line_number) + ": not a sprite's next frame");
+            throw std::runtime_error(path + ":" + std::to_string(line_number) +
+                                     ": not a sprite's next frame");
         }
         sprites_[name].push_back(entry);
     }
@@ -66,7 +67,8 @@ SDL_Texture* Sheet::texture(SDL_Renderer* device, int page, bool white) {
     const std::string path = stem_ + "." + std::to_string(page) + ".png";
     if (!loaded.pixels) loaded.pixels = load_pixels(path);
     const Surface silhouettes = white ? whitened(loaded.pixels.get()) : nullptr;
-    texture.reset(required(SDL_CreateTextureFromSurface(device, (white ? silhouettes : loaded.pixels).get()), path));
+    texture.reset(
+        required(SDL_CreateTextureFromSurface(device, (white ? silhouettes : loaded.pixels).get()), path));
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture.get();
 }

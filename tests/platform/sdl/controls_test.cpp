@@ -54,9 +54,12 @@ TEST_F(ControlsTest, APressOrReleaseShorterThanAFrameIsSeen) {
 }
 
 TEST_F(ControlsTest, AClickLandsInViewCoordinates) {
-    controls.handle(
-        {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 200, .y = 160}},
-        window);
+    controls.handle({.button = {.type = SDL_MOUSEBUTTONDOWN,
+                                .button = SDL_BUTTON_LEFT,
+                                .state = SDL_PRESSED,
+                                .x = 200,
+                                .y = 160}},
+                    window);
     next_frame();
     EXPECT_TRUE(input.touch_pressed());
     EXPECT_EQ(input.touch_position(), (Vec2{100, 30}));

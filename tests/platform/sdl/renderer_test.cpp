@@ -49,7 +49,8 @@ protected:
         }
     }
 
-    fs::path folder = fs::temp_directory_path() / ("sorvane-sheets-" + std::to_string(std::random_device()()));
+    fs::path folder =
+        fs::temp_directory_path() / ("sorvane-sheets-" + std::to_string(std::random_device()()));
     Offscreen offscreen{folder};
     Canvas canvas{{100, 100}};
 };
