@@ -3,7 +3,7 @@
 enable_testing()
 include(GoogleTest)
 
-sorvane_library(sorvane_test_support tests/support USES sorvane_game GTest::gmock)
+sorvane_library(sorvane_test_support tests/support USES sorvane_simulation GTest::gmock)
 target_include_directories(sorvane_test_support INTERFACE tests)
 set_property(TARGET sorvane_test_support APPEND PROPERTY INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/tests)
 

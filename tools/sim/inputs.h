@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "platform/input/input.h"
+
+namespace sorvane::sim {
+
+// Something that happens to the machine the game runs on.
+struct ConsoleEvent {
+    enum class What {
+        plug,
+        unplug,
+        sign_in,
+        sign_out,
+        dismiss_picker,
+        suspend,
+        resume,
+        storage_fails,
+        storage_works
+    };
+
+    What what = What::plug;
+    int pad = 0;
+};
+
+// One line of an inputs file. Its events happen just before its first frame.
+struct Stretch {
+    int frames = 0;
+    InputFrame held{};
+    std::vector<ConsoleEvent> events{};
+};
+
+using Inputs = std::vector<Stretch>;
+
+// docs/sim.md has the format. Both throw std::runtime_error with one line that names the file and the line.
+Inputs parse_inputs(std::string_view text, std::string_view file = "inputs");
+Inputs load_inputs(const std::filesystem::path& file);
+
+} // namespace sorvane::sim
