@@ -34,6 +34,12 @@ fold_tail() {
     sox -m -v 1 "$scratch/body.wav" -v 1 "$scratch/tail.wav" "$file"
 }
 
+# trim_tail FILE: drops the silence after the last echo has died.
+trim_tail() {
+    sox "$1" "$scratch/trimmed.wav" gain -n -1 reverse silence 1 1s 0.15% fade h 0.004 reverse
+    mv "$scratch/trimmed.wav" "$1"
+}
+
 # deliver FILE OUTPUT GAIN: encodes FILE as OUTPUT's extension says, GAIN dB louder if its peak allows.
 deliver() {
     local file=$1 target=$2 gain=$3 headroom

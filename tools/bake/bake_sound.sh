@@ -72,12 +72,6 @@ mix_parts() {
     sox "${inputs[@]}" "$1" speed "${cents}c" rate $rate pad 0 3 highpass 20 $finish
 }
 
-# Drops the silence that was added for reverberation to ring into.
-trim_tail() {
-    sox "$1" "$scratch/trimmed.wav" gain -n -1 reverse silence 1 1s 0.15% fade h 0.004 reverse
-    mv "$scratch/trimmed.wav" "$1"
-}
-
 set -f
 while IFS='|' read -r line effects; do
     read -r keyword arguments <<<"$line"

@@ -29,8 +29,7 @@ fluidsynth -q -n -i -g 0.3 -r $rate -O s32 -F "$rendered" -o synth.dynamic-sampl
 sox "$rendered" "$mix" highpass 35
 
 if grep -q '^% plays once' "$score"; then
-    sox "$mix" "$rendered" fade h 0.002 -0 1
-    mv "$rendered" "$mix"
+    trim_tail "$mix"
 else
     fold_tail "$mix" "$(loop_length)"
 fi
