@@ -26,7 +26,9 @@ complaints=$(abc2midi "$score" -o "$midi" | grep -E 'Error|Warning' || true)
 
 fluidsynth -q -n -i -g 0.3 -r $rate -O s32 -F "$rendered" -o synth.dynamic-sample-loading=1 \
     -o synth.chorus.active=0 -o synth.reverb.room-size=0.6 "$soundfont" "$midi"
-sox "$rendered" "$mix" highpass 35
+
+# The highest peaks are rounded off, to leave room for the effects that play over a theme.
+sox "$rendered" "$mix" highpass 35 gain -n -3 compand 0.001,0.08 4:-70,-70,-15,-15,0,-9 0 -90 0.003
 
 if grep -q '^% plays once' "$score"; then
     trim_tail "$mix"

@@ -52,7 +52,8 @@ void expect_seamless(Stretch samples) {
     const Stretch start = samples.first(milliseconds(10));
     const Stretch end = samples.last(milliseconds(10));
     const Samples seam{end[end.size() - 2], end.back(), start[0], start[1]};
-    EXPECT_LE(largest_step(seam), 1.5 * std::max(largest_step(start), largest_step(end))) << "a step at the seam";
+    EXPECT_LE(largest_step(seam), 1.5 * std::max(largest_step(start), largest_step(end)))
+        << "a step at the seam";
     EXPECT_GT(rms_db(samples.last(milliseconds(100))), rms_db(samples) - 35) << "a gap before the seam";
 }
 
@@ -66,7 +67,8 @@ class BakedSounds : public testing::Test {
 protected:
     void SetUp() override {
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ASSERT_EQ(Mix_OpenAudioDevice(sample_rate, AUDIO_F32SYS, channels, 1024, nullptr, 0), 0) << SDL_GetError();
+        ASSERT_EQ(Mix_OpenAudioDevice(sample_rate, AUDIO_F32SYS, channels, 1024, nullptr, 0), 0)
+            << SDL_GetError();
     }
 
     void TearDown() override {
