@@ -9,7 +9,6 @@ class Audio {
 public:
     virtual ~Audio() = default;
 
-    // One theme sounds at a time: starting another ends it.
     virtual void play(const Sound&) {}
     // Does nothing if the sound is looping already.
     virtual void loop(const Sound&) {}

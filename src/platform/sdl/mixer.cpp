@@ -13,8 +13,14 @@ constexpr int buffer_samples = 1024;
 constexpr int forever = -1;
 constexpr int every_channel = -1;
 constexpr int no_channel = -1;
-// Ten crates landing in one frame sound like one, not ten times as loud.
-constexpr Uint64 same_frame_ms = 8;
+
+bool is_long(SoundKind kind) {
+    return kind == SoundKind::theme || kind == SoundKind::ambience;
+}
+
+bool is_ready(const auto& future) {
+    return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
 
 } // namespace
 
@@ -26,125 +32,103 @@ Mixer::Mixer(std::filesystem::path sound_folder)
 
 Mixer::~Mixer() {
     if (!open_) return;
-    stop_all();
     loaded_.clear();
     Mix_CloseAudio();
     Mix_Quit();
 }
 
-template <class Action>
-void Mixer::for_channels_playing(std::string_view name, Action action) {
-    if (!open_) return;
-    for (int channel = 0; const Voice& voice : channels_) {
-        if (voice.sound.name == name && Mix_Playing(channel) != 0) action(channel, voice);
-        ++channel;
-    }
+template <class Test>
+bool Mixer::any_voice(std::string_view name, Test test) const {
+    return std::ranges::any_of(channels_playing(name), [&](int channel) { return test(channels_[channel]); }) ||
+           std::ranges::any_of(waiting_, [&](const Voice& voice) { return voice.sound.name == name && test(voice); });
 }
 
 void Mixer::loop(const Sound& sound) {
-    bool looping = theme_.sound.name == sound.name && theme_.looping;
-    for_channels_playing(sound.name, [&](int, const Voice& voice) { looping = looping || voice.looping; });
-    if (!looping) start(sound, true);
+    if (!any_voice(sound.name, [](const Voice& voice) { return voice.looping; })) start({sound, true});
 }
 
 void Mixer::stop(const Sound& sound) {
-    for_channels_playing(sound.name, [](int channel, const Voice&) { Mix_HaltChannel(channel); });
-    if (theme_.sound.name == sound.name) {
-        theme_stream_.reset();
-        theme_ = {};
-    }
+    for (const int channel : channels_playing(sound.name)) Mix_HaltChannel(channel);
+    std::erase_if(waiting_, [&sound](const Voice& voice) { return voice.sound.name == sound.name; });
 }
 
 void Mixer::stop_all() {
-    if (!open_) return;
-    Mix_HaltChannel(every_channel);
-    stop(theme_.sound);
+    if (open_) Mix_HaltChannel(every_channel);
+    waiting_.clear();
 }
 
 void Mixer::set_gain(const Sound& sound, double gain) {
     gains_[sound.name] = std::clamp(gain, 0.0, 1.0);
-    const int volume = volume_of(sound);
-    for_channels_playing(sound.name, [volume](int channel, const Voice&) { Mix_Volume(channel, volume); });
-    if (theme_.sound.name == sound.name) Mix_VolumeMusic(volume);
+    for (const int channel : channels_playing(sound.name)) Mix_Volume(channel, volume_of(sound));
 }
 
-void Mixer::start(const Sound& sound, bool looping) {
+void Mixer::end_frame() {
+    ++frame_;
+    const auto decoded = [this](const Voice& voice) { return is_ready(loaded_.at(voice.sound.name).chunk); };
+    if (waiting_.empty() || !std::ranges::all_of(waiting_, decoded)) return;
+    for (const Voice& voice : std::exchange(waiting_, {})) put_on_channel(voice);
+
+    // Decoded, each takes megabytes, so those that these have replaced go.
+    std::erase_if(loaded_, [this](const auto& entry) {
+        const auto& [name, loaded] = entry;
+        return is_long(loaded.kind) && is_ready(loaded.chunk) && channels_playing(name).empty();
+    });
+}
+
+void Mixer::start(Voice voice) {
     if (!open_) return;
-    const Voice voice{sound, looping, SDL_GetTicks64()};
-    if (sound.kind == SoundKind::theme) {
-        start_theme(voice);
+    // Ten crates landing in one frame sound like one, not ten times as loud.
+    const auto twin = [&](const Voice& other) { return other.frame == frame_ && other.looping == voice.looping; };
+    if (any_voice(voice.sound.name, twin)) return;
+
+    voice.frame = frame_;
+    if (!loaded_.contains(voice.sound.name)) load(voice.sound);
+    if (is_long(voice.sound.kind)) {
+        waiting_.push_back(voice);
     } else {
-        start_on_channel(voice);
+        put_on_channel(voice);
     }
 }
 
-void Mixer::start_theme(const Voice& voice) {
-    const std::string path = path_of(voice.sound);
-    theme_stream_.reset(required(Mix_LoadMUS(path.c_str()), path));
-    theme_ = voice;
-    Mix_VolumeMusic(volume_of(voice.sound));
-    Mix_PlayMusic(theme_stream_.get(), voice.looping ? forever : 1);
+void Mixer::load(const Sound& sound) {
+    const std::string path = (folder_ / sound.name).string() + (is_long(sound.kind) ? ".ogg" : ".wav");
+    const auto decode = [path] { return Chunk(required(Mix_LoadWAV(path.c_str()), path)); };
+    const auto when = is_long(sound.kind) ? std::launch::async : std::launch::deferred;
+    loaded_.emplace(sound.name, Loaded{sound.kind, std::async(when, decode)});
 }
 
-void Mixer::start_on_channel(const Voice& voice) {
-    bool just_started = false;
-    for_channels_playing(voice.sound.name, [&](int, const Voice& earlier) {
-        just_started = just_started || voice.started_ms - earlier.started_ms < same_frame_ms;
-    });
-    if (just_started && !voice.looping) return;
-
-    Mix_Chunk* chunk = chunk_of(voice.sound);
+void Mixer::put_on_channel(const Voice& voice) {
+    Mix_Chunk* chunk = loaded_.at(voice.sound.name).chunk.get().get();
     const int channel = claim_channel();
     if (channel == no_channel) return;
-    channels_[static_cast<std::size_t>(channel)] = voice;
+    channels_[channel] = voice;
     Mix_Volume(channel, volume_of(voice.sound));
     Mix_PlayChannel(channel, chunk, voice.looping ? forever : 0);
 }
 
-// A free channel, or else that of the oldest effect. Loops and ambiences are never cut.
-int Mixer::claim_channel() {
+// A free channel, or else that of the oldest effect. Loops, ambiences and themes are never cut.
+int Mixer::claim_channel() const {
     int oldest = no_channel;
-    Uint64 oldest_start = SDL_MAX_UINT64;
-    for (int channel = 0; const Voice& voice : channels_) {
+    for (int channel = 0; channel < channel_count; ++channel) {
         if (Mix_Playing(channel) == 0) return channel;
-        if (!voice.looping && voice.sound.kind != SoundKind::ambience && voice.started_ms < oldest_start) {
-            oldest = channel;
-            oldest_start = voice.started_ms;
-        }
-        ++channel;
+        const Voice& voice = channels_[channel];
+        if (voice.looping || is_long(voice.sound.kind)) continue;
+        if (oldest == no_channel || voice.frame < channels_[oldest].frame) oldest = channel;
     }
     return oldest;
 }
 
-Mix_Chunk* Mixer::chunk_of(const Sound& sound) {
-    if (!loaded_.contains(sound.name)) {
-        if (sound.kind == SoundKind::ambience) drop_idle_ambiences();
-        const std::string path = path_of(sound);
-        Loaded loaded{sound.kind, nullptr};
-        loaded.chunk.reset(required(Mix_LoadWAV(path.c_str()), path));
-        loaded_.emplace(sound.name, std::move(loaded));
+std::vector<int> Mixer::channels_playing(std::string_view name) const {
+    std::vector<int> playing;
+    for (int channel = 0; open_ && channel < channel_count; ++channel) {
+        if (channels_[channel].sound.name == name && Mix_Playing(channel) != 0) playing.push_back(channel);
     }
-    return loaded_.at(sound.name).chunk.get();
-}
-
-// Decoded, an ambience takes megabytes.
-void Mixer::drop_idle_ambiences() {
-    std::erase_if(loaded_, [this](const auto& entry) {
-        bool playing = false;
-        for_channels_playing(entry.first, [&](int, const Voice&) { playing = true; });
-        return entry.second.kind == SoundKind::ambience && !playing;
-    });
+    return playing;
 }
 
 int Mixer::volume_of(const Sound& sound) const {
     const auto gain = gains_.find(sound.name);
-    return gain == gains_.end() ? MIX_MAX_VOLUME
-                                : static_cast<int>(std::lround(gain->second * MIX_MAX_VOLUME));
-}
-
-std::string Mixer::path_of(const Sound& sound) const {
-    const bool compressed = sound.kind == SoundKind::theme || sound.kind == SoundKind::ambience;
-    return (folder_ / sound.name).string() + (compressed ? ".ogg" : ".wav");
+    return gain == gains_.end() ? MIX_MAX_VOLUME : static_cast<int>(std::lround(gain->second * MIX_MAX_VOLUME));
 }
 
 } // namespace sorvane::sdl

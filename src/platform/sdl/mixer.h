@@ -7,12 +7,14 @@
 
 #include <array>
 #include <filesystem>
+#include <future>
 #include <map>
+#include <vector>
 
 namespace sorvane::sdl {
 
-// The theme is streamed; other sounds are loaded when first played and share the channels. Without a sound
-// device it does nothing.
+// Sounds are loaded when first played. Themes and ambiences are decoded whole, in the background: SDL_mixer can
+// stream only one, and the world map plays two themes in step. Without a sound device it does nothing.
 class Mixer final : public Audio {
 public:
     static constexpr int channel_count = 32;
@@ -20,44 +22,46 @@ public:
     explicit Mixer(std::filesystem::path sound_folder);
     ~Mixer() override;
 
-    void play(const Sound& sound) override { start(sound, false); }
+    void play(const Sound& sound) override { start({sound, false}); }
     void loop(const Sound& sound) override;
     void stop(const Sound& sound) override;
     void stop_all() override;
     void set_gain(const Sound& sound, double gain) override;
 
+    // Starts the waiting themes and ambiences, together, once all of them are decoded.
+    void end_frame();
+
 private:
+    using Chunk = Owned<Mix_Chunk, Mix_FreeChunk>;
+
     struct Voice {
         Sound sound{};
         bool looping = false;
-        Uint64 started_ms = 0;
+        long long frame = 0; // in which it began
     };
-
-    void start(const Sound& sound, bool looping);
-    void start_theme(const Voice& voice);
-    void start_on_channel(const Voice& voice);
-    int claim_channel();
-    Mix_Chunk* chunk_of(const Sound& sound);
-    void drop_idle_ambiences();
-    // Calls `action(channel, voice)` wherever the sound is playing.
-    template <class Action>
-    void for_channels_playing(std::string_view name, Action action);
-    int volume_of(const Sound& sound) const;
-    std::string path_of(const Sound& sound) const;
-
     struct Loaded {
         SoundKind kind;
-        Owned<Mix_Chunk, Mix_FreeChunk> chunk;
+        std::shared_future<Chunk> chunk;
     };
+
+    void start(Voice voice);
+    void load(const Sound& sound);
+    void put_on_channel(const Voice& voice);
+    int claim_channel() const;
+    // Whether a voice of the sound, playing or waiting, passes the test.
+    template <class Test>
+    bool any_voice(std::string_view name, Test test) const;
+    std::vector<int> channels_playing(std::string_view name) const;
+    int volume_of(const Sound& sound) const;
 
     Subsystem subsystem_{SDL_INIT_AUDIO};
     std::filesystem::path folder_;
     bool open_ = false;
+    long long frame_ = 0;
     std::map<std::string_view, double> gains_;
     std::map<std::string_view, Loaded> loaded_;
     std::array<Voice, channel_count> channels_;
-    Voice theme_;
-    Owned<Mix_Music, Mix_FreeMusic> theme_stream_;
+    std::vector<Voice> waiting_;
 };
 
 } // namespace sorvane::sdl

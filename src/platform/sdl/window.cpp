@@ -45,6 +45,7 @@ public:
             for (int due = clock.take_due_frames(Clock::now()); due > 0 && !quitting_; --due) {
                 game.step(controls_.next_frame(display_.view_size(), display_.window_size()));
             }
+            mixer_.end_frame();
             if (!display_.minimised()) display_.show(game.draw());
         }
         finish_saving(game);
