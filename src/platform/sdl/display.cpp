@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace sorvane::sdl {
 namespace {
@@ -28,12 +29,25 @@ SDL_Window* open_window(const Subsystem& video, const char* title, Vec2 view) {
                     "cannot open a window");
 }
 
-// The best that SDL has, down to its software renderer.
-SDL_Renderer* open_device(SDL_Window* window) {
-    SDL_Renderer* device =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-    return required(device ? device : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE),
-                    "cannot draw in the window");
+// Without a GPU, OpenGL may still be on offer, but at several times the cost of SDL's own software renderer.
+bool is_emulated(SDL_Renderer* device) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(device, &info);
+    if (!std::string_view(info.name).starts_with("opengl")) return false;
+    constexpr unsigned gl_renderer = 0x1f01;
+    const auto get_string = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = get_string ? get_string(gl_renderer) : nullptr;
+    return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"));
+}
+
+Device open_device(SDL_Window* window) {
+    Device device(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
+    const bool chosen_by_user = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (device && (chosen_by_user || !is_emulated(device.get()))) return device;
+    device.reset();
+    // X11 can show plain pixels; elsewhere SDL may need OpenGL even for that.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return Device(required(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE), "cannot draw in the window"));
 }
 
 } // namespace

@@ -7,8 +7,6 @@
 namespace sorvane::sdl {
 namespace {
 
-constexpr int sample_rate = 44100;
-constexpr int stereo = 2;
 constexpr int buffer_samples = 1024;
 constexpr int forever = -1;
 constexpr int every_channel = -1;
@@ -26,7 +24,7 @@ bool is_ready(const auto& future) {
 
 Mixer::Mixer(std::filesystem::path sound_folder)
     : folder_(std::move(sound_folder)),
-      open_(subsystem_.running() && Mix_OpenAudio(sample_rate, AUDIO_S16SYS, stereo, buffer_samples) == 0) {
+      open_(subsystem_.running() && Mix_OpenAudioDevice(sample_rate, AUDIO_S16SYS, stereo, buffer_samples, nullptr, 0) == 0) {
     if (open_) Mix_AllocateChannels(channel_count);
 }
 
@@ -91,10 +89,10 @@ void Mixer::start(Voice voice) {
 }
 
 void Mixer::load(const Sound& sound) {
-    const std::string path = (folder_ / sound.name).string() + (is_long(sound.kind) ? ".ogg" : ".wav");
-    const auto decode = [path] { return Chunk(required(Mix_LoadWAV(path.c_str()), path)); };
-    const auto when = is_long(sound.kind) ? std::launch::async : std::launch::deferred;
-    loaded_.emplace(sound.name, Loaded{sound.kind, std::async(when, decode)});
+    const std::string stem = (folder_ / sound.name).string();
+    auto chunk = is_long(sound.kind) ? std::async(std::launch::async, load_ogg, stem + ".ogg")
+                                     : std::async(std::launch::deferred, load_wav, stem + ".wav");
+    loaded_.emplace(sound.name, Loaded{sound.kind, std::move(chunk)});
 }
 
 void Mixer::put_on_channel(const Voice& voice) {

@@ -2,8 +2,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/sdl/handles.h"
-
-#include <SDL_mixer.h>
+#include "platform/sdl/samples.h"
 
 #include <array>
 #include <filesystem>
@@ -32,8 +31,6 @@ public:
     void end_frame();
 
 private:
-    using Chunk = Owned<Mix_Chunk, Mix_FreeChunk>;
-
     struct Voice {
         Sound sound{};
         bool looping = false;
