@@ -46,8 +46,10 @@ Device open_device(SDL_Window* window) {
     if (device && (chosen_by_user || !is_emulated(device.get()))) return device;
     device.reset();
     // X11 can show plain pixels; elsewhere SDL may need OpenGL even for that.
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    return Device(required(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE), "cannot draw in the window"));
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return Device(
+        required(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE), "cannot draw in the window"));
 }
 
 } // namespace

@@ -24,7 +24,8 @@ bool is_ready(const auto& future) {
 
 Mixer::Mixer(std::filesystem::path sound_folder)
     : folder_(std::move(sound_folder)),
-      open_(subsystem_.running() && Mix_OpenAudioDevice(sample_rate, AUDIO_S16SYS, stereo, buffer_samples, nullptr, 0) == 0) {
+      open_(subsystem_.running() &&
+            Mix_OpenAudioDevice(sample_rate, AUDIO_S16SYS, stereo, buffer_samples, nullptr, 0) == 0) {
     if (open_) Mix_AllocateChannels(channel_count);
 }
 
@@ -37,8 +38,10 @@ Mixer::~Mixer() {
 
 template <class Test>
 bool Mixer::any_voice(std::string_view name, Test test) const {
-    return std::ranges::any_of(channels_playing(name), [&](int channel) { return test(channels_[channel]); }) ||
-           std::ranges::any_of(waiting_, [&](const Voice& voice) { return voice.sound.name == name && test(voice); });
+    return std::ranges::any_of(channels_playing(name),
+                               [&](int channel) { return test(channels_[channel]); }) ||
+           std::ranges::any_of(waiting_,
+                               [&](const Voice& voice) { return voice.sound.name == name && test(voice); });
 }
 
 void Mixer::loop(const Sound& sound) {
@@ -76,7 +79,9 @@ void Mixer::end_frame() {
 void Mixer::start(Voice voice) {
     if (!open_) return;
     // Ten crates landing in one frame sound like one, not ten times as loud.
-    const auto twin = [&](const Voice& other) { return other.frame == frame_ && other.looping == voice.looping; };
+    const auto twin = [&](const Voice& other) {
+        return other.frame == frame_ && other.looping == voice.looping;
+    };
     if (any_voice(voice.sound.name, twin)) return;
 
     voice.frame = frame_;
@@ -126,7 +131,8 @@ std::vector<int> Mixer::channels_playing(std::string_view name) const {
 
 int Mixer::volume_of(const Sound& sound) const {
     const auto gain = gains_.find(sound.name);
-    return gain == gains_.end() ? MIX_MAX_VOLUME : static_cast<int>(std::lround(gain->second * MIX_MAX_VOLUME));
+    return gain == gains_.end() ? MIX_MAX_VOLUME
+                                : static_cast<int>(std::lround(gain->second * MIX_MAX_VOLUME));
 }
 
 } // namespace sorvane::sdl

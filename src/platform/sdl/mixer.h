@@ -12,8 +12,8 @@
 
 namespace sorvane::sdl {
 
-// Sounds are loaded when first played. Themes and ambiences are decoded whole, in the background: SDL_mixer can
-// stream only one, and the world map plays two themes in step. Without a sound device it does nothing.
+// Sounds are loaded when first played. Themes and ambiences are decoded whole, in the background: SDL_mixer
+// can stream only one, and the world map plays two themes in step. Without a sound device it does nothing.
 class Mixer final : public Audio {
 public:
     static constexpr int channel_count = 32;
