@@ -44,6 +44,7 @@ new_part() { parts+=("$scratch/part${#parts[@]}.wav"); }
 add_layer() {
     local effects=$1 shape=$2 level=$3 starts=$4 length=$5 start placement
     shift 5
+    [[ $* != */* ]] || fail "$recipe: write a sweep as FROM-TO; SoX garbles a falling FROM/TO"
     sox -r $source_rate -c 1 -n -r $rate "$scratch/layer.wav" synth "$length" "$@" gain $source_gain \
         rate $rate $effects trim 0 "$length" $(envelope "$shape" "$length") gain -n $((level + mix_gain))
     for start in ${starts//,/ }; do

@@ -101,20 +101,6 @@ TEST_F(BakedSounds, AreAudibleUnclippedAndFreeOfClicks) {
     }
 }
 
-// A wave that SoX garbles comes out as a slow drift: loud by measure, and silent to the ear.
-TEST_F(BakedSounds, EffectsLieInTheRangeOfHearing) {
-    constexpr double lowest_pitch = 60;
-    for (const Sound* sound : all_sounds()) {
-        if (sound->kind != SoundKind::effect) continue;
-        const Samples samples = decode(*sound);
-        int cycles = 0;
-        for (std::size_t i = channels; i < samples.size(); i += channels)
-            if (samples[i - channels] < 0 && samples[i] >= 0) ++cycles;
-        const double seconds = static_cast<double>(samples.size()) / milliseconds(1000);
-        EXPECT_GT(cycles / seconds, lowest_pitch) << sound->name;
-    }
-}
-
 TEST_F(BakedSounds, ThemesAreLongAndEquallyLoudWithAmbiencesWellUnderThem) {
     std::map<SoundKind, std::vector<double>> levels;
     for (const Sound* sound : all_sounds()) {
