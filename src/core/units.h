@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/numbers.h"
+
+namespace sorvane {
+
+inline constexpr double speedadjust = 0.1749993;
+inline constexpr double stepadjust = 1.666666;
+
+// A speed in the game's own units, as pixels a frame.
+constexpr double units(double count) {
+    return count * speedadjust;
+}
+
+// An acceleration in the game's own units, as pixels a frame gained each frame.
+constexpr double acceleration(double count) {
+    return units(count) * stepadjust;
+}
+
+inline constexpr double standard_gravity = acceleration(2);
+inline constexpr double standard_fall_limit = units(48);
+
+} // namespace sorvane
