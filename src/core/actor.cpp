@@ -66,7 +66,8 @@ bool Actor::on_screen() const {
 
 bool Actor::far_outside_room() const {
     constexpr double margin = 640;
-    return x < -margin || y < -margin || x > world().room_width() + margin || y > world().room_height() + margin;
+    return x < -margin || y < -margin || x > world().room_width() + margin ||
+           y > world().room_height() + margin;
 }
 
 void Actor::set_view_corner(Vec2 corner) {

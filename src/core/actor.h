@@ -85,7 +85,8 @@ public:
     }
     bool overlaps(const Instance& other) const { return box().overlaps(other.box()); }
 
-    // Steps along an axis (a unit vector) a pixel at a time, no further than `reach`, until the next is blocked.
+    // Steps along an axis (a unit vector) a pixel at a time, no further than `reach`, until the next is
+    // blocked.
     template <class Blocked>
     void close_in(Vec2 axis, double reach, Blocked blocked_at) {
         const Vec2 pixel = axis * sign(reach);
@@ -109,11 +110,13 @@ public:
     // For a camera: shows the room from this corner, and publishes it.
     void set_view_corner(Vec2 corner);
 
-    // Chance. Whatever can affect play draws from `play_random`; dust, pitch and the like from `looks_random`.
+    // Chance. Whatever can affect play draws from `play_random`; dust, pitch and the like from
+    // `looks_random`.
     Random& play_random() { return world().play_random(); }
     Random& looks_random() { return world().looks_random(); }
 
-    // Sound. Effects keep to the sound setting; themes and ambiences always start, and are muted by their gain.
+    // Sound. Effects keep to the sound setting; themes and ambiences always start, and are muted by their
+    // gain.
     void play(const Sound& sound) const;
     void play_on_screen(const Sound& sound) const;
     void loop(const Sound& sound) const;
@@ -127,7 +130,8 @@ public:
     void shake_camera(double strength) const;
 
     // Dust. A burst is four puffs flying out diagonally from a centre.
-    Actor& puff(const Sprite& picture, Vec2 at, Vec2 travel = {}, int at_depth = 0, Motion motion = puff_motion);
+    Actor& puff(const Sprite& picture, Vec2 at, Vec2 travel = {}, int at_depth = 0,
+                Motion motion = puff_motion);
     void puff_burst(Vec2 from_centre, double distance = 16);
     void puff_burst(const Sprite& picture, Vec2 from_centre, double distance = 16);
     // Three puffs thrown up from the ground: straight up, and to either side.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/level_numbers.h"
+#include "platform/services/consoles.h"
 #include "platform/world/shared_state.h"
 
 namespace sorvane {
@@ -56,7 +57,7 @@ struct GameState final : SharedState, SavedValues {
     bool game_error = false;
     bool controller_error = false;
     bool xbox_signed_in = false;
-    int active_user = 0;
+    XboxUser active_user{};
     std::string display_name = "nothing";
 
     // The view. The active camera publishes its corner, shake included.

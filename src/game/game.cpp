@@ -48,7 +48,8 @@ const KindRegistry& game_kinds() {
 }
 
 World new_game(const RoomSource& rooms, const Services& services, std::uint64_t seed) {
-    World world({&game_kinds(), &rooms, standing_kinds}, std::make_unique<GameState>(*services.system), services, seed);
+    World world({&game_kinds(), &rooms, standing_kinds}, std::make_unique<GameState>(*services.system),
+                services, seed);
     world.set_view_size({game_of(world).screen_width, game_of(world).screen_height});
     return world;
 }

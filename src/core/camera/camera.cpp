@@ -31,7 +31,8 @@ void Camera::on_create() {
 
 void Camera::step() {
     if (game().gameover) {
-        // The view stays still and only the published corner jitters, which shakes the frozen picture drawn there.
+        // The view stays still and only the published corner jitters, which shakes the frozen picture drawn
+        // there.
         shake_about(eased_centre);
         game().camerax = x - game().screen_width / 2;
         game().cameray = y - game().screen_height / 2;
@@ -53,7 +54,8 @@ void Camera::select_set(int number) {
 }
 
 void Camera::peek_at(Vec2 point) {
-    if (const Tovrik* tovrik = hero()) create<CameraPeek>(tovrik->position(), tovrik->depth).start_peek(point);
+    if (const Tovrik* tovrik = hero())
+        create<CameraPeek>(tovrik->position(), tovrik->depth).start_peek(point);
 }
 
 Camera::Bounds Camera::room_bounds() const {
@@ -92,7 +94,8 @@ Vec2 Camera::next_target() const {
     if (!tovrik) return target;
 
     const auto* peek = first<CameraPeek>();
-    const Vec2 followed = peek ? peek->position() : Vec2{tovrik->x + tovrik->hspeed * lead_per_speed, tovrik->y};
+    const Vec2 followed =
+        peek ? peek->position() : Vec2{tovrik->x + tovrik->hspeed * lead_per_speed, tovrik->y};
     // The look-ahead counts twice on purpose: once within the bottom bound, and once beyond it.
     const double lookahead = peek ? 0 : tovrik->gaze.lookahead;
     const double below = lookahead + (tovrik->riding ? tovrik->gaze.riding_look_offset : 0);

@@ -13,7 +13,8 @@ void end_in_smoke(Actor& blast) {
 
     const auto stray = [&] { return static_cast<double>(blast.looks_random().integer(-scatter, scatter)); };
     for (int cloud = 0; cloud < clouds; ++cloud) {
-        blast.puff(spr_puff_smoke, blast.centre() + Vec2{stray(), stray()} - Puff::half_size, {}, blast.depth);
+        blast.puff(spr_puff_smoke, blast.centre() + Vec2{stray(), stray()} - Puff::half_size, {},
+                   blast.depth);
     }
     blast.remove();
 }

@@ -14,7 +14,8 @@ void BubbleOverlay::step() {
 }
 
 void BubbleOverlay::contacts() {
-    if (touching<Crate>() || touching<BubbleBreaker>() || meets_at<Wall>(position(), Wall::closed)) drop_hero();
+    if (touching<Crate>() || touching<BubbleBreaker>() || meets_at<Wall>(position(), Wall::closed))
+        drop_hero();
 }
 
 void BubbleOverlay::drop_hero() const {

@@ -46,7 +46,8 @@ void Tovrik::track_grip() {
     }
     grip.check = false;
 
-    if (grip.climbing) y = approach(y, grip.climbing_y, y > grip.climbing_y ? pull_up_speed : drop_down_speed);
+    if (grip.climbing)
+        y = approach(y, grip.climbing_y, y > grip.climbing_y ? pull_up_speed : drop_down_speed);
 }
 
 void Tovrik::let_go() {

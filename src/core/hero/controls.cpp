@@ -44,10 +44,12 @@ Controls read_controls(const Tovrik& hero) {
     const int pad = game.playing_index;
     const double stick = input.stick(pad).x;
     const Touches touches = game.mobile ? read_touches(hero) : Touches{};
-    const PadButton jump = game.console_mode == ConsoleMode::switch_console ? PadButton::face2 : PadButton::face1;
+    const PadButton jump =
+        game.console_mode == ConsoleMode::switch_console ? PadButton::face2 : PadButton::face1;
 
     Controls controls;
-    if (input.held(Key::right) || input.held(pad, PadButton::right) || stick > stick_threshold || touches.right) {
+    if (input.held(Key::right) || input.held(pad, PadButton::right) || stick > stick_threshold ||
+        touches.right) {
         controls.direction = Side::right;
     } else if (input.held(Key::left) || input.held(pad, PadButton::left) || stick < -stick_threshold ||
                touches.left) {

@@ -20,9 +20,12 @@ void Tovrik::press_jump() {
     if (!has_entered && !entrance_tween) return emerge();
     if (dead || exiting || game().dialog_box_open) return;
 
-    if (has_footing() && !slide.clinging) ground_jump();
-    else if (can_double_jump && !jump.ground_near && !sand.inside) double_jump();
-    else jump.buffer = feel::jump_buffer;
+    if (has_footing() && !slide.clinging)
+        ground_jump();
+    else if (can_double_jump && !jump.ground_near && !sand.inside)
+        double_jump();
+    else
+        jump.buffer = feel::jump_buffer;
 }
 
 void Tovrik::release_jump() {

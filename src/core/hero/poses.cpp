@@ -18,12 +18,18 @@ void Tovrik::choose_pose() {
     if (!poses().loops(sprite_index)) hold_last_frame();
     if (dead || !has_entered) return;
 
-    if (cannon.flying) show(poses().s_spin);
-    else if (sand.inside && y > sand.surface_y - struggle_depth) show(poses().s_struggle);
-    else if (grip.climbing) choose_climbing_pose();
-    else if (exit_animation) settle_beside_goal();
-    else if (shows_landing()) finish_landing_pose();
-    else if (!game().dialog_box_open) choose_moving_pose();
+    if (cannon.flying)
+        show(poses().s_spin);
+    else if (sand.inside && y > sand.surface_y - struggle_depth)
+        show(poses().s_struggle);
+    else if (grip.climbing)
+        choose_climbing_pose();
+    else if (exit_animation)
+        settle_beside_goal();
+    else if (shows_landing())
+        finish_landing_pose();
+    else if (!game().dialog_box_open)
+        choose_moving_pose();
 }
 
 void Tovrik::choose_moving_pose() {
@@ -32,9 +38,12 @@ void Tovrik::choose_moving_pose() {
 
     if (on_ground || jump.amnesty > 0 || rider.on_platform) {
         if (slide.skidding) return;
-        if (steering == Side::left || hspeed < 0) switch_to(pose.s_walk.left);
-        else if (steering || hspeed > 0) switch_to(pose.s_walk.right);
-        else switch_to(pose.s_idle[facing]);
+        if (steering == Side::left || hspeed < 0)
+            switch_to(pose.s_walk.left);
+        else if (steering || hspeed > 0)
+            switch_to(pose.s_walk.right);
+        else
+            switch_to(pose.s_idle[facing]);
     } else if (vspeed < 0) {
         switch_to(can_double_jump ? pose.s_jump[facing] : pose.s_flip[facing]);
     } else if (vspeed > 0 && can_double_jump) {

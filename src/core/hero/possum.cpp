@@ -15,8 +15,8 @@ constexpr int wall_probe_height = 16;
 void Tovrik::slide_down_walls() {
     if (!game().possum_mode) return;
     const bool was_touching = slide.touching.has_value();
-    const bool falling_free = vspeed > 0 && has_entered && !dead && !riding && !on_ground && !rider.on_platform &&
-                              !cannon.inside && !sand.inside && !exit.fly_off_screen;
+    const bool falling_free = vspeed > 0 && has_entered && !dead && !riding && !on_ground &&
+                              !rider.on_platform && !cannon.inside && !sand.inside && !exit.fly_off_screen;
 
     slide.touching.reset();
     if (falling_free && steering) slide_along(*steering);
@@ -51,7 +51,8 @@ void Tovrik::skid() {
 
     replay(SpritePair{spr_panic_skid_left, spr_panic_skid_right}[held]);
     play(snd_skid);
-    puff(spr_puff_dirt, {x - 8, y + sprite_height() / 2 - 8}, {toward(held, 32), -32}, 0, {18, Ease::out_quad});
+    puff(spr_puff_dirt, {x - 8, y + sprite_height() / 2 - 8}, {toward(held, 32), -32}, 0,
+         {18, Ease::out_quad});
 }
 
 } // namespace sorvane

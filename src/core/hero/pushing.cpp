@@ -16,11 +16,14 @@ constexpr int release_frames = 6;
 void Tovrik::meet_crates() {
     const Box mine = box();
     const auto beside = [&](const Crate& crate) {
-        return mine.bottom > crate.bbox_top() + least_overlap && mine.top < crate.bbox_bottom() - least_overlap;
+        return mine.bottom > crate.bbox_top() + least_overlap &&
+               mine.top < crate.bbox_bottom() - least_overlap;
     };
     const Vec2 ahead{x + hspeed, y};
-    if (Crate* crate = meets_at<Crate>(ahead, beside)) lean_on(*crate);
-    else if (!meets_at<Crate>(ahead)) push.current_crate = {};
+    if (Crate* crate = meets_at<Crate>(ahead, beside))
+        lean_on(*crate);
+    else if (!meets_at<Crate>(ahead))
+        push.current_crate = {};
 
     if (push.pushing_crate && push.crate_release_delay == 0) {
         push.pushing_crate = false;

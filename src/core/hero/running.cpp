@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace sorvane {
 
 void Tovrik::steer() {
@@ -34,8 +33,10 @@ void Tovrik::run_toward(Side side) {
     };
 
     if ((on_ground || rider.on_platform) && !riding) {
-        if (game().possum_mode) gather_speed(feel::possum_ground_gain);
-        else hspeed = carried + pace;
+        if (game().possum_mode)
+            gather_speed(feel::possum_ground_gain);
+        else
+            hspeed = carried + pace;
     } else if (riding) {
         hspeed = feel::riding_pace * pace;
     } else if (sand.inside) {

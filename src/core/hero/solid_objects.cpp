@@ -39,7 +39,8 @@ void Tovrik::sense_objects_below() {
     const Vec2 below{x, y + vspeed + feel::ground_sensor_reach};
     const auto underfoot = [&](const Actor& object) { return bbox_bottom() < object.y; };
     const auto closed_underfoot = [&](const Wall& wall) { return !wall.open && underfoot(wall); };
-    if (meets_at<Platform>(below, underfoot) || meets_at<Wall>(below, closed_underfoot)) jump.ground_near = true;
+    if (meets_at<Platform>(below, underfoot) || meets_at<Wall>(below, closed_underfoot))
+        jump.ground_near = true;
 }
 
 void Tovrik::land_on_platform() {
@@ -93,8 +94,10 @@ void Tovrik::ride_platform() {
     if (jump.rising || springing || !rider.on_platform || !platform) return;
 
     const Vec2 corner = platform->riding_corner();
-    if (is_zero(hspeed) && !(platform->rotator_object && steering)) x = corner.x + rider.platform_pos_x;
-    else if (!platform->rotator_object) rider.platform_pos_x = x - corner.x;
+    if (is_zero(hspeed) && !(platform->rotator_object && steering))
+        x = corner.x + rider.platform_pos_x;
+    else if (!platform->rotator_object)
+        rider.platform_pos_x = x - corner.x;
     y = corner.y - mask->height / 2.0 + seat_depth;
 }
 

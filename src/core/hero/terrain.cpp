@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-
 namespace sorvane {
 namespace {
 
@@ -36,12 +35,15 @@ void Tovrik::meet_terrain_vertically() {
     const int head = mine.top + round_up(vspeed);
     if ((vspeed < 0 && solid(mine.left, head)) || solid(mine.right, head)) {
         // The snap is made for his own height; it would lift the tall riding box into the terrain.
-        if (!riding) snap_to_band();
-        else if (vspeed < 0) vspeed = 0;
+        if (!riding)
+            snap_to_band();
+        else if (vspeed < 0)
+            vspeed = 0;
     }
 }
 
-// Falling, his feet go to the end of the band below his centre's; otherwise his head goes to the top of its own.
+// Falling, his feet go to the end of the band below his centre's; otherwise his head goes to the top of its
+// own.
 void Tovrik::snap_to_band() {
     const double band = start_of_cell(y, band_height);
     y = vspeed > 0 ? band + 2 * band_height - 1 - mask->box.bottom : band - mask->box.top;

@@ -41,7 +41,8 @@ void VellipSprite::scrape_wall() {
     const bool on_left = shows(spr_panic_wall_left);
     if (!tovrik || tovrik->vspeed <= 0 || !(on_left || shows(spr_panic_wall_right))) return;
 
-    const Vec2 claw{static_cast<double>(on_left ? bbox_left() : bbox_right()), static_cast<double>(bbox_top())};
+    const Vec2 claw{static_cast<double>(on_left ? bbox_left() : bbox_right()),
+                    static_cast<double>(bbox_top())};
     puff(spr_puff_dirt, claw, {toward(left_if(!on_left), 16), -32}, 0, {18, Ease::out_quad});
 }
 

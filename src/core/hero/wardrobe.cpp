@@ -48,7 +48,8 @@ constexpr Wardrobe possum{
 
 bool Wardrobe::loops(const Sprite* sprite) const {
     return s_idle.has(sprite) || s_walk.has(sprite) || s_flip.has(sprite) || s_climb.has(sprite) ||
-           s_climb_idle.has(sprite) || sprite == &s_spin || sprite == &s_under_ground || sprite == &s_struggle;
+           s_climb_idle.has(sprite) || sprite == &s_spin || sprite == &s_under_ground ||
+           sprite == &s_struggle;
 }
 
 const Wardrobe& Wardrobe::of(bool possum_mode) {

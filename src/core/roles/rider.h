@@ -4,7 +4,8 @@
 
 namespace sorvane {
 
-// A rider's hold on a platform. It outlasts the contact by a few frames, so that a sinking platform keeps him.
+// A rider's hold on a platform. It outlasts the contact by a few frames, so that a sinking platform keeps
+// him.
 struct Rider {
     static constexpr int grace_frames = 6;
 

@@ -2,7 +2,8 @@
 
 #include "core/actor.h"
 
-// What a kind is to those who bump into it. A kind derives from at most one of Wall, Platform, Crate and Hazard.
+// What a kind is to those who bump into it. A kind derives from at most one of Wall, Platform, Crate and
+// Hazard.
 namespace sorvane {
 
 // Solid from every side.
@@ -27,7 +28,9 @@ public:
     virtual void on_hero_landing() {}
 
     // The corner that a rider keeps his place against.
-    Vec2 riding_corner() const { return rotator_object ? Vec2{rotate_actual_x, rotate_actual_y} : position(); }
+    Vec2 riding_corner() const {
+        return rotator_object ? Vec2{rotate_actual_x, rotate_actual_y} : position();
+    }
     double speed_for_riders() const { return set_path || rotator_object ? tracker_x_speed : 0; }
 
     bool set_path = false;       // it follows a route of its own

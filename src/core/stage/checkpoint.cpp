@@ -26,7 +26,8 @@ void Checkpoint::on_create() {
     if (game().timer_mode || game().hard_mode) return remove();
 
     const bool passed = game().checkpoint_passed;
-    auto& made = create<CheckpointFlag>(position() + (passed ? flag_flying : flag_lowered), layer::instances + 1);
+    auto& made =
+        create<CheckpointFlag>(position() + (passed ? flag_flying : flag_lowered), layer::instances + 1);
     if (passed) made.show(spr_checkpoint_flag_go);
     flag = made;
 }

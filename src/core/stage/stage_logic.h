@@ -7,7 +7,8 @@
 
 namespace sorvane {
 
-// The controller of one attempt at a level: it sets the stage, brings on the hero, pauses, and keeps the records.
+// The controller of one attempt at a level: it sets the stage, brings on the hero, pauses, and keeps the
+// records.
 class StageLogic final : public Actor, public RunsWhilePaused {
 public:
     static constexpr std::string_view name = "stage_logic";

@@ -9,7 +9,8 @@ namespace sorvane {
 namespace {
 
 // The node-walking maps take their overlay away themselves.
-constexpr std::string_view rooms_that_keep_overlay[] = {"MapBeach", "MapCastle", "MapCave", "MapForest", "MapSnow"};
+constexpr std::string_view rooms_that_keep_overlay[] = {"MapBeach", "MapCastle", "MapCave", "MapForest",
+                                                        "MapSnow"};
 
 } // namespace
 

@@ -32,7 +32,8 @@ int ClassInfo::offset_of(const Role& role, const Instance& instance) {
     int marked = known.load(std::memory_order_relaxed);
     if (marked == 0) {
         const auto* played = static_cast<const char*>(role.cast(instance));
-        marked = (played ? static_cast<int>(played - reinterpret_cast<const char*>(&instance)) : not_played) | 1;
+        marked =
+            (played ? static_cast<int>(played - reinterpret_cast<const char*>(&instance)) : not_played) | 1;
         known.store(static_cast<std::int16_t>(marked), std::memory_order_relaxed);
     }
     return marked & ~1;

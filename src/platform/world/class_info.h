@@ -27,8 +27,9 @@ struct Role {
 };
 
 template <class T>
-inline const Role role_of =
-    Role::enrol([](const Instance& instance) -> const void* { return dynamic_cast<const T*>(&instance); });
+inline const Role role_of = Role::enrol([](const Instance& instance) -> const void* {
+    return dynamic_cast<const T*>(&instance);
+});
 
 // What the engine knows of a kind's class. It is worked out from the class, so a kind declares none of it.
 struct ClassInfo {
@@ -41,7 +42,9 @@ struct ClassInfo {
     // Where a role lies within such an instance, in bytes, or `not_played`.
     static int offset_of(const Role& role, const Instance& instance);
 
-    static std::unique_ptr<Instance> copy(const Instance& instance) { return instance.class_->clone(instance); }
+    static std::unique_ptr<Instance> copy(const Instance& instance) {
+        return instance.class_->clone(instance);
+    }
 
     template <class T, class... Args>
     static std::unique_ptr<T> make(Args&&... args);
@@ -53,19 +56,31 @@ namespace detail {
 void inherited(void (Instance::*)());
 
 template <class T>
-inline constinit ClassInfo class_info_of{
-    [](const Instance& original) -> std::unique_ptr<Instance> {
-        return std::make_unique<T>(static_cast<const T&>(original));
-    },
-    {
-        !requires { inherited(&T::run_timers); },
-        !requires { inherited(&T::read_input); },
-        !requires { inherited(&T::step); },
-        !requires { inherited(&T::contacts); },
-        !requires { inherited(&T::end_step); },
-        !requires { inherited(&T::before_draw); },
-    },
-};
+inline constinit ClassInfo class_info_of{[](const Instance& original) -> std::unique_ptr<Instance> {
+                                             return std::make_unique<T>(static_cast<const T&>(original));
+                                         },
+                                         {!requires {inherited(&T::run_timers);
+} // namespace detail
+, !requires {
+    inherited(&T::read_input);
+}
+, !requires {
+    inherited(&T::step);
+}
+, !requires {
+    inherited(&T::contacts);
+}
+, !requires {
+    inherited(&T::end_step);
+}
+, !requires {
+    inherited(&T::before_draw);
+}
+,
+} // namespace sorvane
+,
+}
+;
 
 } // namespace detail
 

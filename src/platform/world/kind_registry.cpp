@@ -47,7 +47,8 @@ public:
     void add(std::string_view name, KindName& field) override {
         if (!is_mine(name)) return;
         field.name = value<std::string>("a kind's name");
-        if (!field.name.empty() && !kinds_.find(field.name)) expected("a kind's name, not '" + field.name + "'");
+        if (!field.name.empty() && !kinds_.find(field.name))
+            expected("a kind's name, not '" + field.name + "'");
     }
 
 private:
@@ -110,7 +111,8 @@ std::unique_ptr<Instance> KindRegistry::build(const Placement& placement) const 
     instance->place_at(placement.position);
     instance->depth = placement.depth;
     if (placement.size && instance->stretches()) instance->stretch_to(*placement.size);
-    for (const Override& stored : placement.overrides) Assignment(*this, placement, stored).apply_to(*instance);
+    for (const Override& stored : placement.overrides)
+        Assignment(*this, placement, stored).apply_to(*instance);
 
     const std::string fault = instance->fault(*this);
     if (!fault.empty()) refuse(placement, placement.kind + ": " + fault);

@@ -9,7 +9,8 @@ Population::Population(const Population& other)
       everyone_(other.everyone_), by_phase_(other.by_phase_), by_role_(other.by_role_),
       listed_roles_(other.listed_roles_) {
     slots_.reserve(other.slots_.size());
-    for (const auto& instance : other.slots_) slots_.push_back(instance ? ClassInfo::copy(*instance) : nullptr);
+    for (const auto& instance : other.slots_)
+        slots_.push_back(instance ? ClassInfo::copy(*instance) : nullptr);
 }
 
 Population& Population::operator=(const Population& other) {

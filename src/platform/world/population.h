@@ -68,8 +68,10 @@ private:
 
 template <class T>
 T& as_role(Instance& instance, int offset) {
-    if constexpr (std::is_base_of_v<Instance, T>) return static_cast<T&>(instance);
-    else return *reinterpret_cast<T*>(reinterpret_cast<char*>(&instance) + offset);
+    if constexpr (std::is_base_of_v<Instance, T>)
+        return static_cast<T&>(instance);
+    else
+        return *reinterpret_cast<T*>(reinterpret_cast<char*>(&instance) + offset);
 }
 
 // The active members of a list, for a range-for. Instances may be created and removed inside the loop:
@@ -79,7 +81,9 @@ class Members {
 public:
     class Iterator {
     public:
-        Iterator(const Members& members, std::size_t index) : members_(members), index_(index) { skip_inactive(); }
+        Iterator(const Members& members, std::size_t index) : members_(members), index_(index) {
+            skip_inactive();
+        }
 
         T& operator*() const { return as_role<T>(instance(), members_.list_[index_].offset); }
         Instance& instance() const { return members_.population_.at(members_.list_[index_]); }

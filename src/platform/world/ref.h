@@ -12,7 +12,8 @@ struct Handle {
     friend bool operator==(Handle, Handle) = default;
 };
 
-// What one instance keeps of another across frames. `get(ref)` gives the instance, or null once it is removed.
+// What one instance keeps of another across frames. `get(ref)` gives the instance, or null once it is
+// removed.
 template <class T>
 class Ref {
 public:
@@ -20,11 +21,11 @@ public:
 
     // NOLINTBEGIN(google-explicit-constructor): `spring = create<Spring>(...)` is the point
     template <class Derived>
-        requires requires(Derived* derived, const T* base) { base = derived; }
+    requires requires(Derived* derived, const T* base) { base = derived; }
     Ref(Derived* instance) : handle_(instance ? instance->handle() : Handle{}) {}
 
     template <class Derived>
-        requires requires(Derived* derived, const T* base) { base = derived; }
+    requires requires(Derived* derived, const T* base) { base = derived; }
     Ref(Derived& instance) : handle_(instance.handle()) {}
     // NOLINTEND(google-explicit-constructor)
 

@@ -6,7 +6,8 @@ namespace sorvane {
 
 class Hash;
 
-// The game's own values that outlive rooms. The engine only copies and hashes them, and says when a room starts.
+// The game's own values that outlive rooms. The engine only copies and hashes them, and says when a room
+// starts.
 class SharedState {
 public:
     virtual ~SharedState() = default;

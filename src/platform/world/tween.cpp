@@ -19,7 +19,8 @@ double& value_of(Instance& instance, Property property) {
 
 } // namespace
 
-void Tweens::start(Instance& target, Property property, std::optional<double> from, double to, Motion motion) {
+void Tweens::start(Instance& target, Property property, std::optional<double> from, double to,
+                   Motion motion) {
     Tween& tween = tweens_.emplace_back(Tween{target.handle(), property, false, false, motion, from, to, 0});
     if (motion.delay < tolerance) begin(tween, target);
 }

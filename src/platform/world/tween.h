@@ -24,7 +24,8 @@ struct Motion {
 // The timed moves under way in a world.
 class Tweens {
 public:
-    // When it begins it replaces every older tween of that property. Without `from` it begins where the property is.
+    // When it begins it replaces every older tween of that property. Without `from` it begins where the
+    // property is.
     void start(Instance& target, Property property, std::optional<double> from, double to, Motion motion);
     void stop(const Instance& target, Property property);
 

@@ -5,7 +5,8 @@
 
 namespace sorvane {
 
-World::World(const Content& content, std::unique_ptr<SharedState> shared, const Services& services, std::uint64_t seed)
+World::World(const Content& content, std::unique_ptr<SharedState> shared, const Services& services,
+             std::uint64_t seed)
     : run_{.content = content, .seed = seed}, shared_(std::move(shared)), services_(services) {}
 
 World::World(const World& other)
@@ -42,12 +43,14 @@ void World::step(const InputFrame& held) {
     ++visit_.frame;
 
     for (Instance& instance : Members<Instance>(population_, population_.everyone())) instance.animate();
-    // Tweens come first, so that a timer as long as a tween finds it finished and a rider finds his platform moved.
+    // Tweens come first, so that a timer as long as a tween finds it finished and a rider finds his platform
+    // moved.
     tweens_.advance(population_);
     run_phase(Phase::timers, &Instance::run_timers);
     run_phase(Phase::input, &Instance::read_input);
     run_phase(Phase::step, &Instance::step);
-    for (Instance& instance : Members<Instance>(population_, population_.everyone())) instance.move_by_speed();
+    for (Instance& instance : Members<Instance>(population_, population_.everyone()))
+        instance.move_by_speed();
     run_phase(Phase::contacts, &Instance::contacts);
     run_phase(Phase::end_step, &Instance::end_step);
     run_phase(Phase::before_draw, &Instance::before_draw);
@@ -57,7 +60,8 @@ void World::step(const InputFrame& held) {
 }
 
 void World::run_phase(Phase phase, void (Instance::*event)()) {
-    for (Instance& instance : Members<Instance>(population_, population_.handling(phase))) (instance.*event)();
+    for (Instance& instance : Members<Instance>(population_, population_.handling(phase)))
+        (instance.*event)();
 }
 
 Instance& World::adopt(std::unique_ptr<Instance> instance) {
@@ -104,7 +108,10 @@ std::uint64_t World::hash() const {
     shared_->add_to(hash);
     for (const Population::Member member : population_.everyone()) {
         const Instance& it = population_.at(member);
-        hash.add(it.kind_name()).add(it.sprite_index ? it.sprite_index->name : "").add(it.depth).add(it.freezes_);
+        hash.add(it.kind_name())
+            .add(it.sprite_index ? it.sprite_index->name : "")
+            .add(it.depth)
+            .add(it.freezes_);
         for (const double value :
              {it.x, it.y, it.hspeed, it.vspeed, it.xscale, it.yscale, it.angle, it.alpha, it.image_index}) {
             hash.add(value);

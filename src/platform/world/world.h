@@ -31,7 +31,8 @@ struct Content {
 // drawn or not; it talks to silent services.
 class World {
 public:
-    World(const Content& content, std::unique_ptr<SharedState> shared, const Services& services, std::uint64_t seed);
+    World(const Content& content, std::unique_ptr<SharedState> shared, const Services& services,
+          std::uint64_t seed);
     World(const World& other);
     World(World&& other) noexcept;
     World& operator=(World other) noexcept;
@@ -85,8 +86,10 @@ public:
     template <class T>
     T* get(Ref<T> ref) const {
         Instance* instance = population_.find(ref.handle());
-        if constexpr (std::is_base_of_v<Instance, T>) return static_cast<T*>(instance);
-        else return dynamic_cast<T*>(instance);
+        if constexpr (std::is_base_of_v<Instance, T>)
+            return static_cast<T*>(instance);
+        else
+            return dynamic_cast<T*>(instance);
     }
 
     // The first active T, other than the asker, whose box overlaps the area and that the filter accepts.

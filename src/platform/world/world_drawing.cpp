@@ -51,7 +51,8 @@ void World::draw_room(Canvas& canvas, const std::vector<const Instance*>& instan
     canvas.set_origin(view_corner());
     auto instance = instances.begin();
     for (const Backdrop* backdrop : backdrops) {
-        while (instance != instances.end() && (*instance)->depth > backdrop->depth) (*instance++)->draw(canvas);
+        while (instance != instances.end() && (*instance)->depth > backdrop->depth)
+            (*instance++)->draw(canvas);
         draw_backdrop(canvas, *backdrop, visit_.frame);
     }
     while (instance != instances.end()) (*instance++)->draw(canvas);

@@ -64,7 +64,9 @@ void World::start_room(const Room& room, int attempt) {
 
 void World::populate(const Room& room) {
     const auto present = [&](std::string_view kind) {
-        const auto is_kind = [&](Population::Member member) { return population_.at(member).kind_name() == kind; };
+        const auto is_kind = [&](Population::Member member) {
+            return population_.at(member).kind_name() == kind;
+        };
         return std::ranges::any_of(population_.everyone(), is_kind);
     };
 
@@ -73,7 +75,8 @@ void World::populate(const Room& room) {
     if (run_.content.standing_kinds) {
         for (const std::string_view kind : run_.content.standing_kinds(room)) {
             const bool in_file = std::ranges::count(room.placements, kind, &Placement::kind) > 0;
-            if (!in_file && !present(kind)) placed.push_back(&adopt(kinds().build({.kind = std::string(kind)})));
+            if (!in_file && !present(kind))
+                placed.push_back(&adopt(kinds().build({.kind = std::string(kind)})));
         }
     }
     for (const Placement& placement : room.placements) {

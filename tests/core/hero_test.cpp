@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "baked/sounds.h"
+#include "core/stage/checkpoint.h"
+#include "support/scene.h"
+
+namespace sorvane {
+namespace {
+
+struct Flight {
+    double height = 0;
+    int frames = 0;
+};
+
+Flight jump(Scene& scene, int frames_held) {
+    const double take_off = scene.hero().y;
+    Flight flight;
+    do {
+        scene.run(1, flight.frames++ < frames_held ? Keys{Key::space} : Keys{});
+        flight.height = std::max(flight.height, take_off - scene.hero().y);
+    } while (scene.hero().y < take_off && flight.frames < 200);
+    return flight;
+}
+
+// A ledge that ends at x 192, two tiles above a long floor.
+std::vector<std::string> ledge() {
+    auto rows = Scene::hall();
+    rows[14].replace(0, 6, "##S###");
+    rows[15].replace(0, 6, "######");
+    rows[16][2] = '#';
+    return rows;
+}
+
+TEST(Hero, JumpsAsHighAndAsLongAsTheLevelsAssume) {
+    const struct {
+        const char* room;
+        int frames_held;
+        double height;
+        int frames;
+    } jumps[] = {{"Test", 99, 51.6, 32}, {"Test", 1, 16.2, 20}, {"SeaTest", 99, 119.3, 71}};
+
+    for (const auto& expected : jumps) {
+        Scene scene(Scene::hall(), expected.room);
+        const Flight flight = jump(scene.emerge(), expected.frames_held);
+        EXPECT_NEAR(flight.height, expected.height, 0.05) << expected.room;
+        EXPECT_EQ(flight.frames, expected.frames) << expected.room;
+    }
+}
+
+TEST(Hero, StopsFlushAgainstTerrainAndRightWinsOverLeft) {
+    Scene scene(Scene::hall());
+    scene.emerge().run(40, {Key::left});
+    EXPECT_EQ(scene.hero().bbox_left(), 32);
+    EXPECT_EQ(scene.hero().bbox_bottom(), Scene::floor_y - 1);
+
+    scene.run(500, {Key::left, Key::right});
+    EXPECT_EQ(scene.hero().bbox_right(), 39 * 32 - 1);
+}
+
+TEST(Hero, MayStillJumpJustAfterRunningOffALedge) {
+    for (const auto& [late_by, keeps_double_jump] : {std::pair{6, true}, {9, false}}) {
+        auto rows = ledge();
+        rows[16].replace(6, 10, 10, '.');
+        Scene scene(rows);
+        scene.emerge().run_until([&] { return !scene.hero().on_ground; }, {Key::right});
+        scene.run(late_by, {Key::right});
+        scene.run(1, {Key::right, Key::space});
+        EXPECT_LT(scene.hero().vspeed, 0);
+        EXPECT_EQ(scene.hero().can_double_jump, keeps_double_jump) << late_by;
+    }
+}
+
+TEST(Hero, APressJustAboveTheGroundWaitsForTheLanding) {
+    Scene scene(Scene::hall());
+    scene.emerge().run(30, {Key::space});
+    scene.run(1);
+    scene.run(6, {Key::space});
+    EXPECT_LT(scene.hero().vspeed, 0);
+    EXPECT_TRUE(scene.hero().can_double_jump);
+    EXPECT_EQ(scene.stand_ins.audio.plays(snd_double_jump), 0);
+}
+
+TEST(Hero, ThePossumGathersSpeedAndJumpsOffWalls) {
+    Scene scene(Scene::hall());
+    scene.game().possum_mode = true;
+    scene.emerge().run(23, {Key::right});
+    EXPECT_LT(scene.hero().hspeed, units(47));
+    scene.run(1, {Key::right});
+    EXPECT_NEAR(scene.hero().hspeed, units(48), tolerance);
+
+    scene.run(200, {Key::right});
+    scene.run(24, {Key::right, Key::space});
+    EXPECT_TRUE(scene.stand_ins.audio.looping(snd_slide));
+    scene.run(1, {Key::right});
+    scene.run(1, {Key::right, Key::space});
+    EXPECT_LT(scene.hero().hspeed, -7);
+    EXPECT_LT(scene.hero().vspeed, -7);
+}
+
+TEST(Hero, RestartsAtTheCheckpointAfterADeathExceptInHardMode) {
+    for (const bool hard : {false, true}) {
+        Scene scene(Scene::hall());
+        scene.place("checkpoint", {256, Scene::floor_y - 96});
+        scene.game().hard_mode = hard;
+        scene.emerge().run(120, {Key::right});
+        scene.world().create_named("explosion", scene.hero().position() - Vec2{80, 80}, 0);
+
+        ASSERT_EQ(scene.run_until([&] { return scene.hero().dead; }), 1);
+        const auto until_restart = scene.run_until([&] { return scene.world().attempt() == 1; });
+        EXPECT_NEAR(until_restart.value_or(0), 174, 1);
+        EXPECT_EQ(scene.hero().position(), (Vec2{hard ? 80.0 : 302.0, 515}));
+        EXPECT_FALSE(scene.game().gameover);
+    }
+}
+
+} // namespace
+} // namespace sorvane
