@@ -15,6 +15,7 @@
 #include "movers/kinds.h"
 #include "platform/world/kind_registry.h"
 #include "platform/world/room.h"
+#include "scenery/kinds.h"
 
 namespace sorvane {
 namespace {
@@ -22,6 +23,7 @@ namespace {
 KindRegistry gather_kinds() {
     KindRegistry kinds;
     add_core_kinds(kinds);
+    add_scenery_kinds(kinds);
     add_menus_kinds(kinds);
     add_mechanics_kinds(kinds);
     add_movers_kinds(kinds);

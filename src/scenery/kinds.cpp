@@ -1,0 +1,15 @@
+#include "scenery/kinds.h"
+
+#include "platform/world/kind_registry.h"
+#include "scenery/sea_light_fade.h"
+#include "scenery/wave_shader.h"
+
+namespace sorvane {
+
+void add_scenery_kinds(KindRegistry& kinds) {
+    kinds.add<SeaLightFade>();
+    kinds.add<SeaShader>();
+    kinds.add<HeatShader>();
+}
+
+} // namespace sorvane
