@@ -122,6 +122,12 @@ std::optional<Stretch> parse_line(std::string_view line, const std::string& plac
 
 } // namespace
 
+long long length_of(const Inputs& inputs) {
+    long long frames = 0;
+    for (const Stretch& stretch : inputs) frames += stretch.frames;
+    return frames;
+}
+
 Inputs parse_inputs(std::string_view text, std::string_view file) {
     Inputs inputs;
     for (int number = 1; !text.empty(); ++number) {

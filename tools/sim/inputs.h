@@ -35,6 +35,8 @@ struct Stretch {
 
 using Inputs = std::vector<Stretch>;
 
+long long length_of(const Inputs& inputs); // in frames
+
 // docs/sim.md has the format. Both throw std::runtime_error with one line that names the file and the line.
 Inputs parse_inputs(std::string_view text, std::string_view file = "inputs");
 Inputs load_inputs(const std::filesystem::path& file);

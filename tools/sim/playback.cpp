@@ -12,8 +12,8 @@ bool is_console(OperatingSystem system) {
 
 } // namespace
 
-Playback::Playback(Inputs inputs, StandIns& stand_ins) : inputs_(std::move(inputs)), stand_ins_(stand_ins) {
-    for (const Stretch& stretch : inputs_) frames_left_ += stretch.frames;
+Playback::Playback(Inputs inputs, StandIns& stand_ins)
+    : inputs_(std::move(inputs)), stand_ins_(stand_ins), frames_left_(length_of(inputs_)) {
     set_plugged(0, is_console(stand_ins_.system.kind));
 }
 

@@ -95,6 +95,13 @@ void World::thaw(unsigned number) {
     }
 }
 
+std::vector<const Instance*> World::instances() const {
+    std::vector<const Instance*> found;
+    found.reserve(population_.everyone().size());
+    for (const Population::Member member : population_.everyone()) found.push_back(&population_.at(member));
+    return found;
+}
+
 Backdrop* World::backdrop(std::string_view name) {
     for (Backdrop& backdrop : visit_.backdrops) {
         if (backdrop.name == name) return &backdrop;

@@ -73,6 +73,9 @@ public:
         return {population_, population_.playing(role_of<T>)};
     }
 
+    // Every instance, frozen ones too, for tools that look at a world between frames.
+    std::vector<const Instance*> instances() const;
+
     // `first` and `get` also find an inactive instance, whose fields stay readable.
     template <class T>
     T* first() const {

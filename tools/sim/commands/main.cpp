@@ -1,0 +1,25 @@
+// sorvane-sim: drives the game's world by input alone. docs/sim.md describes it.
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+#include "sim/commands/commands.h"
+
+int main(int argc, char** argv) {
+    using namespace sorvane::sim;
+
+    CLI::App app("Plays, draws and checks Sorvane's rooms.", "sorvane-sim");
+    try {
+        app.require_subcommand(1);
+        for (const auto add : {add_run, add_watch, add_picture, add_sheet, add_list, add_check}) add(app);
+        app.parse(argc, argv);
+        return 0;
+    } catch (const CLI::Success& help) {
+        return app.exit(help);
+    } catch (const CLI::RuntimeError& already_reported) {
+        return already_reported.get_exit_code();
+    } catch (const std::exception& mistake) {
+        std::cerr << mistake.what() << '\n';
+        return mistake_status;
+    }
+}
