@@ -20,6 +20,16 @@ bool is_ready(const auto& future) {
     return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+// The game goes on without a sound that cannot be loaded.
+Chunk load_or_log(Chunk (*load)(const std::string&), const std::string& path) {
+    try {
+        return load(path);
+    } catch (const std::runtime_error& error) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "%s", error.what());
+        return nullptr;
+    }
+}
+
 } // namespace
 
 Mixer::Mixer(std::filesystem::path sound_folder)
@@ -72,7 +82,7 @@ void Mixer::end_frame() {
     // Decoded, each takes megabytes, so those that these have replaced go.
     std::erase_if(loaded_, [this](const auto& entry) {
         const auto& [name, loaded] = entry;
-        return is_long(loaded.kind) && is_ready(loaded.chunk) && channels_playing(name).empty();
+        return is_long(loaded.kind) && is_ready(loaded.chunk) && loaded.chunk.get() && channels_playing(name).empty();
     });
 }
 
@@ -95,15 +105,15 @@ void Mixer::start(Voice voice) {
 
 void Mixer::load(const Sound& sound) {
     const std::string stem = (folder_ / sound.name).string();
-    auto chunk = is_long(sound.kind) ? std::async(std::launch::async, load_ogg, stem + ".ogg")
-                                     : std::async(std::launch::deferred, load_wav, stem + ".wav");
+    auto chunk = is_long(sound.kind) ? std::async(std::launch::async, load_or_log, load_ogg, stem + ".ogg")
+                                     : std::async(std::launch::deferred, load_or_log, load_wav, stem + ".wav");
     loaded_.emplace(sound.name, Loaded{sound.kind, std::move(chunk)});
 }
 
 void Mixer::put_on_channel(const Voice& voice) {
     Mix_Chunk* chunk = loaded_.at(voice.sound.name).chunk.get().get();
     const int channel = claim_channel();
-    if (channel == no_channel) return;
+    if (!chunk || channel == no_channel) return;
     channels_[channel] = voice;
     Mix_Volume(channel, volume_of(voice.sound));
     Mix_PlayChannel(channel, chunk, voice.looping ? forever : 0);

@@ -54,11 +54,17 @@ TEST(Mixer, ThemesAndAmbienceStartTogetherAndOutlastAFloodOfEffects) {
     EXPECT_THAT(playing_volumes(), testing::AllOf(Contains(0), Contains(32), Contains(64)));
 }
 
-TEST(Mixer, AMissingSoundIsNamed) {
+TEST(Mixer, AMissingSoundIsLoggedOnceAndHoldsUpNoOther) {
     Mixer mixer = open_mixer("dummy");
-    const Sound missing{"snd_nothing", SoundKind::effect};
-    EXPECT_THAT([&] { mixer.play(missing); },
-                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("snd_nothing.wav")));
+    testing::internal::CaptureStderr();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        mixer.stop_all();
+        mixer.loop({"snd_nothing", SoundKind::theme});
+        mixer.loop(snd_jungle_ambience);
+        wait_for_sound(mixer);
+        EXPECT_EQ(playing_volumes().size(), 1U);
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("[^\n]*snd_nothing.ogg[^\n]*\n"));
 }
 
 TEST(Mixer, DoesWithoutASoundDevice) {
