@@ -82,7 +82,8 @@ void Mixer::end_frame() {
     // Decoded, each takes megabytes, so those that these have replaced go.
     std::erase_if(loaded_, [this](const auto& entry) {
         const auto& [name, loaded] = entry;
-        return is_long(loaded.kind) && is_ready(loaded.chunk) && loaded.chunk.get() && channels_playing(name).empty();
+        return is_long(loaded.kind) && is_ready(loaded.chunk) && loaded.chunk.get() &&
+               channels_playing(name).empty();
     });
 }
 
@@ -105,8 +106,9 @@ void Mixer::start(Voice voice) {
 
 void Mixer::load(const Sound& sound) {
     const std::string stem = (folder_ / sound.name).string();
-    auto chunk = is_long(sound.kind) ? std::async(std::launch::async, load_or_log, load_ogg, stem + ".ogg")
-                                     : std::async(std::launch::deferred, load_or_log, load_wav, stem + ".wav");
+    auto chunk = is_long(sound.kind)
+                     ? std::async(std::launch::async, load_or_log, load_ogg, stem + ".ogg")
+                     : std::async(std::launch::deferred, load_or_log, load_wav, stem + ".wav");
     loaded_.emplace(sound.name, Loaded{sound.kind, std::move(chunk)});
 }
 

@@ -64,7 +64,8 @@ TEST(Mixer, AMissingSoundIsLoggedOnceAndHoldsUpNoOther) {
         wait_for_sound(mixer);
         EXPECT_EQ(playing_volumes().size(), 1U);
     }
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("[^\n]*snd_nothing.ogg[^\n]*\n"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex("[^\n]*snd_nothing.ogg[^\n]*\n"));
 }
 
 TEST(Mixer, DoesWithoutASoundDevice) {
