@@ -9,7 +9,7 @@ COMPILE := cmake --build --preset $(PRESET) --parallel $(JOBS)
 SOURCES = $(shell find src tools tests benchmarks -name '*.h' -o -name '*.cpp')
 need = $(if $(filter installed,$(PACKAGES)),,@tools/scripts/install-packages $(1))
 
-.PHONY: all play test bench install format check-style tidy configure clean
+.PHONY: all play test bench record install format check-style tidy configure clean
 
 all: configure
 	$(COMPILE)
@@ -24,6 +24,11 @@ test: all
 bench: configure
 	$(COMPILE) --target sorvane-bench
 	$(BUILD)/bin/sorvane-bench
+
+# `make record LEVELS="Level4 Level5"` looks at those alone.
+record: configure
+	$(COMPILE) --target sorvane-sim
+	tools/scripts/record $(LEVELS)
 
 install: configure
 	$(COMPILE) --target sorvane

@@ -128,6 +128,31 @@ long long length_of(const Inputs& inputs) {
     return frames;
 }
 
+Inputs first_frames(const Inputs& inputs, long long frames) {
+    Inputs beginning;
+    for (auto stretch = inputs.begin(); stretch != inputs.end() && frames > 0; ++stretch) {
+        beginning.push_back(*stretch);
+        beginning.back().frames = static_cast<int>(std::min<long long>(stretch->frames, frames));
+        frames -= stretch->frames;
+    }
+    return beginning;
+}
+
+std::string format_inputs(const Inputs& inputs) {
+    std::string text;
+    for (auto stretch = inputs.begin(); stretch != inputs.end();) {
+        const Keys keys = stretch->held.keys;
+        long long frames = 0;
+        for (; stretch != inputs.end() && stretch->held.keys == keys; ++stretch) frames += stretch->frames;
+        text += std::to_string(frames);
+        for (const auto& [word, key] : key_words) {
+            if (keys.has(key)) text.append(" ").append(word);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
 Inputs parse_inputs(std::string_view text, std::string_view file) {
     Inputs inputs;
     for (int number = 1; !text.empty(); ++number) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,10 @@ struct Stretch {
 using Inputs = std::vector<Stretch>;
 
 long long length_of(const Inputs& inputs); // in frames
+Inputs first_frames(const Inputs& inputs, long long frames);
+
+// The text of inputs that hold keys alone. Lines that hold the same keys are joined.
+std::string format_inputs(const Inputs& inputs);
 
 // docs/sim.md has the format. Both throw std::runtime_error with one line that names the file and the line.
 Inputs parse_inputs(std::string_view text, std::string_view file = "inputs");

@@ -1,5 +1,8 @@
 #include "sim/simulation.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "game/game.h"
 #include "platform/services/file_storage.h"
 
@@ -52,6 +55,18 @@ void Simulation::step(const InputFrame& held) {
     world_.step(held);
     ++frames_;
     if (!was_dead && game_of(world_).gameover) ++deaths_;
+}
+
+bool is_level(std::string_view room_name) {
+    const int number = level_number_of(room_name);
+    return is_recorded_level(number) && room_name == level_room(number);
+}
+
+std::vector<std::string> level_names(const RoomLibrary& rooms) {
+    std::vector<std::string> names = rooms.names();
+    std::erase_if(names, std::not_fn(is_level));
+    std::ranges::sort(names, {}, level_number_of);
+    return names;
 }
 
 const Room& open_room(RoomLibrary& rooms, const std::string& name_or_file) {

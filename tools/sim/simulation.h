@@ -52,6 +52,10 @@ private:
     int deaths_ = 0;
 };
 
+// Whether it is one of the fifty, and not a test room with a number in its name.
+bool is_level(std::string_view room_name);
+std::vector<std::string> level_names(const RoomLibrary& rooms);
+
 // The room that a name or the path of a .tmx file stands for.
 const Room& open_room(RoomLibrary& rooms, const std::string& name_or_file);
 

@@ -4,7 +4,7 @@
 
 #include "sim/commands/commands.h"
 #include "sim/commands/run_options.h"
-#include "sim/room_check.h"
+#include "sim/checks/room_check.h"
 
 namespace sorvane::sim {
 namespace {

@@ -8,6 +8,7 @@ class App;
 // A mistake in the arguments, the inputs or a room is thrown, as one line.
 namespace sorvane::sim {
 
+inline constexpr int failure_status = 1; // the game did not do what it should
 inline constexpr int mistake_status = 2;
 
 void add_run(CLI::App& app);
@@ -16,5 +17,7 @@ void add_picture(CLI::App& app);
 void add_sheet(CLI::App& app);
 void add_list(CLI::App& app);
 void add_check(CLI::App& app);
+void add_replay(CLI::App& app);
+void add_fuzz(CLI::App& app);
 
 } // namespace sorvane::sim

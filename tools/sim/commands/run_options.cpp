@@ -40,13 +40,26 @@ Vec2 parse_display(const std::string& text) {
 
 } // namespace
 
+std::filesystem::path rooms_folder() {
+    return find_asset_folder() / "rooms";
+}
+
+std::filesystem::path project_folder() {
+    // In the build tree the rooms are a link to assets/rooms.
+    return std::filesystem::canonical(rooms_folder()).parent_path().parent_path();
+}
+
 void add_setup_options(CLI::App& command, Setup& setup) {
     command.add_option("ROOM", setup.room, "A room's name, or the path of a .tmx file")->required();
+    add_start_options(command, setup);
+    command.add_option("--save-dir", setup.save_dir, "Load the save from this folder, and save to it");
+}
+
+void add_start_options(CLI::App& command, Setup& setup) {
     add_choice(command, "--platform", platforms, setup.platform, "The kind of machine");
     add_choice(command, "--mode", modes, setup.mode, "The game mode");
     command.add_flag("--checkpoint", setup.checkpoint, "Start as after a death past the checkpoint");
     command.add_option("--seed", setup.seed, "The seed of all randomness");
-    command.add_option("--save-dir", setup.save_dir, "Load the save from this folder, and save to it");
     command.add_option_function<std::string>(
         "--display", [&setup](const std::string& text) { setup.display = parse_display(text); },
         "A phone's display, which sets the width of its view");

@@ -13,9 +13,11 @@ namespace sorvane::sim {
 
 // The ROOM argument, and the options that say how a run starts.
 void add_setup_options(CLI::App& command, Setup& setup);
+// The same without the room and the save.
+void add_start_options(CLI::App& command, Setup& setup);
 
-inline std::filesystem::path rooms_folder() {
-    return find_asset_folder() / "rooms";
-}
+std::filesystem::path rooms_folder();
+// The project's own folder, which holds assets/ and tests/.
+std::filesystem::path project_folder();
 
 } // namespace sorvane::sim

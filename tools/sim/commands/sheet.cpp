@@ -2,8 +2,8 @@
 
 #include "bake/art_file.h"
 #include "bake/contact_sheet.h"
-#include "platform/sdl/asset_folder.h"
 #include "sim/commands/commands.h"
+#include "sim/commands/run_options.h"
 
 namespace sorvane::sim {
 namespace {
@@ -18,8 +18,7 @@ struct SheetArguments {
 
 // "mechanics" is a folder of art files, and "mechanics/crates" one of them.
 std::vector<fs::path> art_files_named(const std::string& name) {
-    // The build links the rooms into the data folder; the art lies beside them.
-    const fs::path art = fs::canonical(find_asset_folder() / "rooms").parent_path() / "art";
+    const fs::path art = project_folder() / "assets/art";
     const fs::path path = !fs::exists(art / name) && fs::exists(name) ? fs::path(name) : art / name;
     const fs::path file = fs::path(path).replace_extension(".svg");
     return !fs::is_directory(path) && fs::exists(file) ? std::vector{file} : bake::art_files_under(path);

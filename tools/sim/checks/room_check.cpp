@@ -1,7 +1,8 @@
-#include "sim/room_check.h"
+#include "sim/checks/room_check.h"
 
 #include "game/game.h"
 #include "platform/world/kind_registry.h"
+#include "sim/checks/level_check.h"
 #include "sim/simulation.h"
 
 namespace sorvane::sim {
@@ -24,9 +25,10 @@ std::vector<std::string> placement_faults(const Room& room) {
 std::vector<std::string> faults_of(const std::filesystem::path& rooms_folder, const std::string& room) {
     try {
         RoomLibrary rooms(rooms_folder);
-        std::vector<std::string> faults = placement_faults(open_room(rooms, room));
-        if (faults.empty()) Simulation(rooms_folder, {.room = room}).step();
-        return faults;
+        if (Faults faults = placement_faults(open_room(rooms, room)); !faults.empty()) return faults;
+
+        const Simulation start(rooms_folder, {.room = room});
+        return is_level(start.world().room_name()) ? level_faults(start.world()) : Faults{};
     } catch (const std::runtime_error& fault) {
         return {fault.what()};
     }

@@ -1,0 +1,42 @@
+#include "sim/playthrough.h"
+
+#include <algorithm>
+
+#include "core/stage/checkpoint.h"
+#include "game/game.h"
+
+namespace sorvane::sim {
+
+std::vector<Playthrough> playthroughs_of(const Room& level) {
+    const std::string& room = level.name;
+    std::vector<Playthrough> ways{
+        {room, {.room = room}, has_star(level_number_of(room))},
+        {room + ".hard", {.room = room, .mode = Mode::hard}},
+        {room + ".possum", {.room = room, .mode = Mode::possum}},
+    };
+    if (std::ranges::count(level.placements, Checkpoint::name, &Placement::kind) > 0)
+        ways.push_back({room + ".checkpoint", {.room = room, .checkpoint = true}});
+    return ways;
+}
+
+std::optional<std::string> replay_fault(const std::filesystem::path& rooms_folder, const Playthrough& playthrough,
+                                        const Inputs& inputs) {
+    Simulation run(rooms_folder, playthrough.setup, inputs);
+    const Room& level = run.world().room();
+    const int number = level_number_of(level.name);
+    while (!run.finished() && run.deaths() == 0 && &run.world().room() == &level) run.step();
+
+    const std::string when = " on frame " + std::to_string(run.frames());
+    const GameState& game = game_of(run.world());
+    if (run.deaths() > 0) return "the hero dies" + when;
+    if (&run.world().room() == &level) return "the inputs end" + when + " with the hero still in the level";
+    if (game.highest_level != number) return "the level is left without being cleared" + when;
+    if (!run.finished()) return "the inputs go on after the level ends" + when;
+    if (playthrough.with_star && std::ranges::count(game.stars_list, number) == 0) return "the star is missed";
+
+    const std::string next = room_after_level(number, game.possum_mode);
+    if (run.world().has_room(next) && run.world().room_name() != next) return "the next room is not " + next;
+    return std::nullopt;
+}
+
+} // namespace sorvane::sim

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "sim/simulation.h"
+
+namespace sorvane::sim {
+
+inline constexpr std::string_view playthroughs_folder = "tests/playthroughs"; // within the project
+
+// One of the ways in which every level is proved to be playable.
+struct Playthrough {
+    std::string name; // "Level4.hard"
+    Setup setup;
+    bool with_star = false;
+
+    std::filesystem::path file_in(const std::filesystem::path& folder) const { return folder / (name + ".inputs"); }
+};
+
+std::vector<Playthrough> playthroughs_of(const Room& level);
+
+// Why the inputs do not prove the level, or nothing if they do.
+std::optional<std::string> replay_fault(const std::filesystem::path& rooms_folder, const Playthrough& playthrough,
+                                        const Inputs& inputs);
+
+} // namespace sorvane::sim
