@@ -45,8 +45,10 @@ World busy_room(Scene& scene) {
     for (int i = 0; i < 600; ++i) {
         const int row = i / 60;
         const Vec2 at{20.0 * (i % 60), 32.0 * row};
-        if (i % 3 == 0) world.create<Shuttle>(at, layer::instances);
-        else world.create<Block>(at, layer::instances);
+        if (i % 3 == 0)
+            world.create<Shuttle>(at, layer::instances);
+        else
+            world.create<Block>(at, layer::instances);
     }
     return world;
 }
@@ -54,7 +56,8 @@ World busy_room(Scene& scene) {
 void step_600_instances(benchmark::State& state) {
     Scene scene(Scene::hall());
     World world = busy_room(scene);
-    while (state.KeepRunning()) world.step({.keys = {world.room_frame() % 240 < 120 ? Key::right : Key::left}});
+    while (state.KeepRunning())
+        world.step({.keys = {world.room_frame() % 240 < 120 ? Key::right : Key::left}});
 }
 
 void copy_600_instances(benchmark::State& state) {

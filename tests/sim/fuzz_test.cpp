@@ -22,7 +22,8 @@ TEST(Fuzz, ATrialSurvivesWhateverGoesWrongInItsFrame) {
     };
     for (const auto& mishap : mishaps) {
         int frame = 0;
-        const auto found = run_trial(10, [&] { return ++frame == 3 ? mishap.first() : std::nullopt; }, 1);
+        const auto found = run_trial(
+            10, [&] { return ++frame == 3 ? mishap.first() : std::nullopt; }, 1);
         ASSERT_TRUE(found) << mishap.second;
         EXPECT_EQ(found->frame, 3);
         EXPECT_THAT(found->what, HasSubstr(mishap.second));

@@ -19,8 +19,8 @@ std::vector<Playthrough> playthroughs_of(const Room& level) {
     return ways;
 }
 
-std::optional<std::string> replay_fault(const std::filesystem::path& rooms_folder, const Playthrough& playthrough,
-                                        const Inputs& inputs) {
+std::optional<std::string> replay_fault(const std::filesystem::path& rooms_folder,
+                                        const Playthrough& playthrough, const Inputs& inputs) {
     Simulation run(rooms_folder, playthrough.setup, inputs);
     const Room& level = run.world().room();
     const int number = level_number_of(level.name);
@@ -32,7 +32,8 @@ std::optional<std::string> replay_fault(const std::filesystem::path& rooms_folde
     if (&run.world().room() == &level) return "the inputs end" + when + " with the hero still in the level";
     if (game.highest_level != number) return "the level is left without being cleared" + when;
     if (!run.finished()) return "the inputs go on after the level ends" + when;
-    if (playthrough.with_star && std::ranges::count(game.stars_list, number) == 0) return "the star is missed";
+    if (playthrough.with_star && std::ranges::count(game.stars_list, number) == 0)
+        return "the star is missed";
 
     const std::string next = room_after_level(number, game.possum_mode);
     if (run.world().has_room(next) && run.world().room_name() != next) return "the next room is not " + next;

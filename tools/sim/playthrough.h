@@ -12,13 +12,15 @@ struct Playthrough {
     Setup setup;
     bool with_star = false;
 
-    std::filesystem::path file_in(const std::filesystem::path& folder) const { return folder / (name + ".inputs"); }
+    std::filesystem::path file_in(const std::filesystem::path& folder) const {
+        return folder / (name + ".inputs");
+    }
 };
 
 std::vector<Playthrough> playthroughs_of(const Room& level);
 
 // Why the inputs do not prove the level, or nothing if they do.
-std::optional<std::string> replay_fault(const std::filesystem::path& rooms_folder, const Playthrough& playthrough,
-                                        const Inputs& inputs);
+std::optional<std::string> replay_fault(const std::filesystem::path& rooms_folder,
+                                        const Playthrough& playthrough, const Inputs& inputs);
 
 } // namespace sorvane::sim

@@ -17,7 +17,10 @@ struct Wiring {
 
 const Wiring wirings[] = {
     {"locked_block", "lock_number", {"key"}, "key_number"},
-    {"button_block", "button_number", {"button", "timer_button", "boss_button", "big_button"}, "button_number"},
+    {"button_block",
+     "button_number",
+     {"button", "timer_button", "boss_button", "big_button"},
+     "button_number"},
     {"timer_block", "button_number", {"timer_button"}, "button_number"},
     {"danger_door", "button_number", {"timer_button"}, "button_number"},
     {"upside_danger_door", "button_number", {"timer_button"}, "button_number"},

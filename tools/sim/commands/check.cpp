@@ -2,9 +2,9 @@
 
 #include <iostream>
 
+#include "sim/checks/room_check.h"
 #include "sim/commands/commands.h"
 #include "sim/commands/run_options.h"
-#include "sim/checks/room_check.h"
 
 namespace sorvane::sim {
 namespace {

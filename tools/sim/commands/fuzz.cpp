@@ -83,7 +83,8 @@ void fuzz(FuzzArguments arguments) {
 
 void add_fuzz(CLI::App& app) {
     const auto arguments = std::make_shared<FuzzArguments>();
-    CLI::App& command = *app.add_subcommand("fuzz", "Play at random, and print the inputs of what goes wrong");
+    CLI::App& command =
+        *app.add_subcommand("fuzz", "Play at random, and print the inputs of what goes wrong");
     command.add_option("ROOM", arguments->rooms, "Names or .tmx files; without any, every room");
     add_start_options(command, arguments->setup);
     command.add_option("--runs", arguments->runs, "Runs in each room")->check(CLI::Range(1, 1'000'000));

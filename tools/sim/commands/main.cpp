@@ -11,7 +11,9 @@ int main(int argc, char** argv) {
     CLI::App app("Plays, draws and checks Sorvane's rooms.", "sorvane-sim");
     try {
         app.require_subcommand(1);
-        for (const auto add : {add_run, add_watch, add_picture, add_sheet, add_list, add_check, add_replay, add_fuzz}) add(app);
+        for (const auto add :
+             {add_run, add_watch, add_picture, add_sheet, add_list, add_check, add_replay, add_fuzz})
+            add(app);
         app.parse(argc, argv);
         return 0;
     } catch (const CLI::Success& help) {

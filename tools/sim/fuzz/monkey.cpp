@@ -41,8 +41,10 @@ Inputs random_inputs(Random& random, int frames) {
     Key heading = Key::right;
     while (length_of(inputs) < frames) {
         if (random.one_in(moves_per_turn)) heading = random.one_in(3) ? Key::left : Key::right;
-        if (random.one_in(moves_per_pause)) add_pause(inputs, random);
-        else add_move(inputs, random, heading);
+        if (random.one_in(moves_per_pause))
+            add_pause(inputs, random);
+        else
+            add_move(inputs, random, heading);
     }
     return first_frames(inputs, frames);
 }

@@ -28,7 +28,8 @@ std::shared_ptr<Log> shared_log() {
     return {new (memory) Log, [](Log* log) { munmap(log, sizeof(Log)); }};
 }
 
-[[noreturn]] void play(long long frames, const FramePlayer& play_frame, unsigned seconds_per_frame, Log& log) {
+[[noreturn]] void play(long long frames, const FramePlayer& play_frame, unsigned seconds_per_frame,
+                       Log& log) {
     std::optional<std::string> finding;
     try {
         while (!finding && log.frame < frames) {

@@ -16,6 +16,7 @@ using FramePlayer = std::function<std::optional<std::string>()>;
 
 // Plays up to `frames` frames in a process of its own, so that a crash or a frame that does not end is a
 // finding like any other.
-std::optional<Mishap> run_trial(long long frames, const FramePlayer& play_frame, unsigned seconds_per_frame = 5);
+std::optional<Mishap> run_trial(long long frames, const FramePlayer& play_frame,
+                                unsigned seconds_per_frame = 5);
 
 } // namespace sorvane::sim

@@ -17,7 +17,8 @@ constexpr int rises_of_a_leak = 8;
 bool hero_has_escaped(const World& world) {
     const Tovrik* hero = world.first<Tovrik>();
     if (!hero || hero->game().gameover) return false;
-    return !(hero->x > -margin && hero->x < world.room_width() + margin && hero->y < world.room_height() + margin);
+    return !(hero->x > -margin && hero->x < world.room_width() + margin &&
+             hero->y < world.room_height() + margin);
 }
 
 std::string commonest_newcomer(const World& world) {
