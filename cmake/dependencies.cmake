@@ -2,7 +2,6 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer vorbisfile)
-pkg_check_modules(INIH REQUIRED IMPORTED_TARGET inih)
 find_package(pugixml REQUIRED)
 
 # For the tools.

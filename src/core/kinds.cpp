@@ -13,7 +13,10 @@
 #include "core/stage/checkpoint.h"
 #include "core/stage/stage_logic.h"
 #include "core/stage/stage_markers.h"
+#include "core/startup/loading_scene.h"
+#include "core/startup/logo.h"
 #include "core/system/global.h"
+#include "core/system/store_services.h"
 #include "core/transitions/overlays.h"
 #include "core/transitions/transitions.h"
 #include "platform/world/kind_registry.h"
@@ -22,10 +25,18 @@ namespace sorvane {
 
 void add_core_kinds(KindRegistry& kinds) {
     kinds.add<Global>();
+    kinds.add<SteamGlobal>();
+    kinds.add<Controller>();
+
+    kinds.add<LoadingScene>();
+    kinds.add<QelLogo>();
+    kinds.add<IntroLogoMask>();
+    kinds.add<IntroRoravu>();
 
     kinds.add<Transitions>();
     kinds.add<BlackOverlay>();
     kinds.add<WhiteFlash>();
+    kinds.add<Letterbox>();
 
     kinds.add<StageLogic>();
     kinds.add<StartPoint>();

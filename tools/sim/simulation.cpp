@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/system/global.h"
 #include "game/game.h"
 #include "platform/services/file_storage.h"
 
@@ -44,7 +45,9 @@ Services Simulation::services(const Services* lent) const {
 
 void Simulation::prepare(const Setup& setup) {
     GameState& game = game_of(world_);
-    game.hard_mode = setup.mode == Mode::hard;
+    if (disk_) world_.create<Global>({}, 0).load_now();
+    game.possum_mode_unlocked = std::ssize(game.stars_list) >= star_count;
+    if (setup.mode == Mode::hard) game.hard_mode = true;
     game.timer_mode = setup.mode == Mode::timer;
     game.possum_mode = setup.mode == Mode::possum;
     game.checkpoint_passed = setup.checkpoint;

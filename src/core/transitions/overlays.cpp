@@ -37,4 +37,9 @@ void WhiteFlash::draw(Canvas& canvas) const {
     canvas.rectangle(canvas.origin(), canvas.size(), colours::white, alpha);
 }
 
+void Letterbox::draw(Canvas& canvas) const {
+    constexpr double overhang = 5;
+    canvas.rectangle({canvas.origin().x, y}, {canvas.size().x, canvas.size().y / 2 + overhang}, colours::black);
+}
+
 } // namespace sorvane

@@ -26,4 +26,12 @@ public:
     void draw(Canvas& canvas) const override;
 };
 
+// A bar half the view high. It keeps to the view's sides; its creator moves it up and down.
+class Letterbox final : public Actor {
+public:
+    static constexpr std::string_view name = "letterbox";
+
+    void draw(Canvas& canvas) const override;
+};
+
 } // namespace sorvane
