@@ -33,7 +33,8 @@ std::string fifty(const std::string& first, const std::string& others) {
 
 TEST(SaveFile, KeepsEveryValueWithOrWithoutItsZeroByte) {
     const std::string bytes = write_save(a_good_way_in());
-    EXPECT_THAT(bytes, testing::StartsWith("[save1]\nhighest_level=42\nlast_stage_played=17\nsound_disabled=0\n"));
+    EXPECT_THAT(bytes,
+                testing::StartsWith("[save1]\nhighest_level=42\nlast_stage_played=17\nsound_disabled=0\n"));
     EXPECT_EQ(bytes.find('\0'), bytes.size() - 1);
 
     for (const std::string& stored : {bytes, bytes.substr(0, bytes.size() - 1)}) {

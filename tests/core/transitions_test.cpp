@@ -34,7 +34,8 @@ double share_hidden(Scene& scene) {
     int count = 0;
     for (int row = 0; row <= steps; ++row) {
         for (int column = 0; column <= steps; ++column) {
-            count += hidden(picture, {(picture.size.x - 1) * column / steps, (picture.size.y - 1) * row / steps});
+            count +=
+                hidden(picture, {(picture.size.x - 1) * column / steps, (picture.size.y - 1) * row / steps});
         }
     }
     return count / std::pow(steps + 1, 2);

@@ -5,7 +5,8 @@
 
 namespace sorvane {
 
-// Holds the room still while the system has paused the game, or while an Xbox player's account or pad is gone.
+// Holds the room still while the system has paused the game, or while an Xbox player's account or pad is
+// gone.
 class Interruptions {
 public:
     void watch(Actor& owner);

@@ -66,7 +66,8 @@ bool read_number(std::string_view text, Range range, Number& value) {
     double number = 0;
     const char* const end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, number);
-    const bool in_range = error == std::errc{} && stop == end && number >= range.least && number <= range.most;
+    const bool in_range =
+        error == std::errc{} && stop == end && number >= range.least && number <= range.most;
     if (!in_range || static_cast<double>(static_cast<Number>(number)) != number) return false;
     value = static_cast<Number>(number);
     return true;
@@ -78,7 +79,9 @@ bool read_entry(std::string_view text, int& hundredths) {
 
 bool read_entry(std::string_view text, std::string& time) {
     constexpr std::string_view greatest_digits = "19:59:99";
-    const auto fits = [](char given, char most) { return most == ':' ? given == ':' : given >= '0' && given <= most; };
+    const auto fits = [](char given, char most) {
+        return most == ':' ? given == ':' : given >= '0' && given <= most;
+    };
     time = text;
     return std::ranges::equal(text, greatest_digits, fits);
 }
@@ -102,7 +105,8 @@ bool read(std::string_view text, std::vector<int>& levels) {
     std::vector<int> good;
     for (const std::string_view entry : entries) {
         int level = 0;
-        if (read_number(entry, level_range, level) && std::ranges::count(good, level) == 0) good.push_back(level);
+        if (read_number(entry, level_range, level) && std::ranges::count(good, level) == 0)
+            good.push_back(level);
     }
     if (!good.empty()) levels = good;
     return good.size() == entries.size();
@@ -134,7 +138,9 @@ SavedValues defaults_with_lists_of(const SavedValues& values) {
 
 std::string write_save(const SavedValues& values) {
     std::string text = '[' + std::string(section) + "]\n";
-    for_each_key(values, [&](const std::string& key, const auto& value) { text += key + '=' + text_of(value) + '\n'; });
+    for_each_key(values, [&](const std::string& key, const auto& value) {
+        text += key + '=' + text_of(value) + '\n';
+    });
     return text + '\0';
 }
 
@@ -151,7 +157,8 @@ SaveCondition read_save(std::string_view bytes, SavedValues& values) {
     values = loaded;
 
     const bool more_behind_the_end = bytes.find_first_not_of('\0', text.size()) != std::string_view::npos;
-    return good_keys == ini.statements() && !more_behind_the_end ? SaveCondition::whole : SaveCondition::damaged;
+    return good_keys == ini.statements() && !more_behind_the_end ? SaveCondition::whole
+                                                                 : SaveCondition::damaged;
 }
 
 } // namespace sorvane

@@ -16,7 +16,8 @@ public:
     void request_save() { try_to_save = true; }
     void request_load() { try_to_load = true; }
 
-    // Takes the answer if one has come, and starts what is next. An answer waits for as long as this is not run.
+    // Takes the answer if one has come, and starts what is next. An answer waits for as long as this is not
+    // run.
     void run(GameState& game, const Services& services);
 
     bool load_pending() const { return try_to_load || awaits(StorageOperation::load); }

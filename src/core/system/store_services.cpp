@@ -7,8 +7,8 @@ namespace {
 
 // By achievement number.
 constexpr std::string_view pc_store_names[] = {
-    "ACH_RORAVU", "ACH_MECHANIC", "ACH_PIZZA_SLICE", "ACH_POSSUM", "ACH_DAIKON", "ACH_MR_TURTLE_FACTS",
-    "ACH_ZARO", "ACH_PARTY_TIME", "ACH_LORD_VIDERA", "ACH_STARS",
+    "ACH_RORAVU",          "ACH_MECHANIC", "ACH_PIZZA_SLICE", "ACH_POSSUM",      "ACH_DAIKON",
+    "ACH_MR_TURTLE_FACTS", "ACH_ZARO",     "ACH_PARTY_TIME",  "ACH_LORD_VIDERA", "ACH_STARS",
 };
 
 } // namespace
@@ -27,7 +27,8 @@ void report_achievement(Achievement achievement, const GameState& game, const Se
     if (game.console_mode == ConsoleMode::playstation) {
         services.playstation->unlock_trophy(game.playing_index, number);
     }
-    if (game.console_mode == ConsoleMode::windows && !services.pc_store->has_achievement(pc_store_names[number])) {
+    if (game.console_mode == ConsoleMode::windows &&
+        !services.pc_store->has_achievement(pc_store_names[number])) {
         services.pc_store->unlock_achievement(pc_store_names[number]);
     }
 }

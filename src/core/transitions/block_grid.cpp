@@ -114,7 +114,8 @@ void BlockGrid::draw_spinners(Canvas& canvas, Vec2 corner, bool front_rank) cons
         if (chance.one_in(3) != front_rank || block.age < 0 || block.age >= running_time(picture)) return;
 
         const double turned = 360 * eased(Ease::in_out_cubic, std::min(block.age / spin_frames, 1.0));
-        canvas.sprite(picture, frame_at(picture, block.age), corner + block.cell + half_cell, {.angle = turned});
+        canvas.sprite(picture, frame_at(picture, block.age), corner + block.cell + half_cell,
+                      {.angle = turned});
     });
 }
 

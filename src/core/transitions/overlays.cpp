@@ -39,7 +39,8 @@ void WhiteFlash::draw(Canvas& canvas) const {
 
 void Letterbox::draw(Canvas& canvas) const {
     constexpr double overhang = 5;
-    canvas.rectangle({canvas.origin().x, y}, {canvas.size().x, canvas.size().y / 2 + overhang}, colours::black);
+    canvas.rectangle({canvas.origin().x, y}, {canvas.size().x, canvas.size().y / 2 + overhang},
+                     colours::black);
 }
 
 } // namespace sorvane

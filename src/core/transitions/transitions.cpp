@@ -36,12 +36,14 @@ void Transitions::cover_with_spinning_blocks() {
 
 void Transitions::reveal(Blocks blocks) {
     const Vec2 around = hero() ? hero()->position() - view_corner() : view_size() / 2;
-    create<BlockGrid>(view_corner(), cover_depth, BlockGrid::Style{Change::reveal, Ripple::outward, blocks}, around);
+    create<BlockGrid>(view_corner(), cover_depth, BlockGrid::Style{Change::reveal, Ripple::outward, blocks},
+                      around);
     if (!in_room("Title")) play(snd_transition_in);
 }
 
 void Transitions::cover(Ripple ripple, Blocks blocks) {
-    create<BlockGrid>(view_corner(), cover_depth, BlockGrid::Style{Change::cover, ripple, blocks}, view_size() / 2);
+    create<BlockGrid>(view_corner(), cover_depth, BlockGrid::Style{Change::cover, ripple, blocks},
+                      view_size() / 2);
     play(snd_transition_out);
 }
 
