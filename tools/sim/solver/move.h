@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/input/input.h"
+
+namespace sorvane {
+class World;
+}
+
+namespace sorvane::sim {
+
+// Keys change no faster than this, a pace that a person can play.
+inline constexpr int frames_per_move = 6;
+
+// The keys held for one such stretch.
+struct Move {
+    std::int8_t way = 0; // -1 left, 1 right
+    bool jump = false;
+
+    InputFrame held() const;
+    friend bool operator==(Move, Move) = default;
+};
+
+using Moves = std::vector<Move>;
+
+void play(World& world, Move move);
+
+// In the format of an inputs file, ending after `frames` frames.
+std::string to_text(const Moves& moves, int frames);
+
+} // namespace sorvane::sim

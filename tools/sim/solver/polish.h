@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "sim/solver/move.h"
+
+namespace sorvane::sim {
+
+// Takes the dawdling and the needless presses out of winning moves, for at most that many seconds.
+Moves trim(const World& start, Moves moves, bool needs_star, double time_limit);
+
+struct Recording {
+    std::string inputs;
+    int frames_to_goal = 0;
+};
+
+// Winning moves and then the child's talk, up to the frame that enters the next room. None if that never comes.
+std::optional<Recording> finish(const World& start, Moves moves);
+
+} // namespace sorvane::sim

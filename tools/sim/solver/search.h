@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/world/world.h"
+#include "sim/solver/hints.h"
+#include "sim/solver/move.h"
+
+namespace sorvane::sim {
+
+struct SearchProgress {
+    double seconds = 0;
+    long long frames = 0; // played so far, in all tries
+    std::size_t situations = 0;
+    Vec2 furthest{};
+};
+
+struct SearchOptions {
+    Hints hints{};
+    bool wants_star = true; // if the room has one
+    double time_limit = 60; // seconds
+    unsigned threads = 1;
+    std::uint64_t seed = 0;
+    std::function<void(const SearchProgress&)> report{}; // every few seconds
+};
+
+struct SearchResult {
+    bool found = false;
+    Moves moves{}; // until he touches the child; or as far as he got
+    SearchProgress progress{};
+    std::vector<Vec2> visited{};
+    std::vector<Vec2> deaths{};
+};
+
+enum class Fate { playing, lost, won };
+
+// Reaching the child without a star that was wanted is a loss.
+Fate fate_of(const World& world, bool needs_star);
+
+// Looks for key presses that take the hero to the child. It only ever steps copies of the world.
+SearchResult search(const World& start, const SearchOptions& options);
+
+} // namespace sorvane::sim
