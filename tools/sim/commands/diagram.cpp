@@ -95,6 +95,11 @@ void Diagram::trail(std::span<const Vec2> positions) {
     }
 }
 
+void Diagram::spots(std::span<const Vec2> positions, Colour colour) {
+    set_colour(colour);
+    for (const Vec2 position : positions) dot(position, 2);
+}
+
 void Diagram::rulers() {
     const Vec2 end = corner_ + size_;
     for (int tile = ruler_step; tile * tile_size < std::max(end.x, end.y); tile += ruler_step) {

@@ -20,6 +20,7 @@ public:
     void mark(const Instance& instance);
     // Positions on consecutive frames.
     void trail(std::span<const Vec2> positions);
+    void spots(std::span<const Vec2> positions, Colour colour);
     // Tile numbers along the top and left edges.
     void rulers();
 

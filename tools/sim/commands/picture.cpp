@@ -1,11 +1,8 @@
 #include <CLI/CLI.hpp>
 
-#include "core/freeze.h"
 #include "core/hero/tovrik.h"
-#include "core/transitions/overlays.h"
-#include "game/game.h"
 #include "sim/commands/commands.h"
-#include "sim/commands/diagram.h"
+#include "sim/commands/room_diagram.h"
 #include "sim/commands/run_options.h"
 
 namespace sorvane::sim {
@@ -20,30 +17,11 @@ struct PictureArguments {
     double scale = 1;
 };
 
-struct Area {
-    Vec2 corner;
-    Vec2 size;
-};
-
 Area area_to_show(const std::vector<int>& asked, const World& world) {
-    if (asked.empty()) return {{}, {world.room_width(), world.room_height()}};
+    if (asked.empty()) return whole_room(world);
     const std::vector<double> area(asked.begin(), asked.end());
     if (area[2] < 1 || area[3] < 1) throw std::runtime_error("--area: width and height must be above 0");
     return {{area[0], area[1]}, {area[2], area[3]}};
-}
-
-void widen_view(World& world, const Area& area) {
-    world.set_view_corner(area.corner);
-    world.set_view_size(area.size);
-    GameState& game = game_of(world);
-    game.camerax = area.corner.x;
-    game.cameray = area.corner.y;
-    game.screen_width = area.size.x;
-    game.screen_height = area.size.y;
-}
-
-bool belongs_to_room(const Instance& instance) {
-    return !is_a<BlackOverlay>(instance);
 }
 
 // Where the hero was on each frame, until the inputs end or he leaves the room.
@@ -64,11 +42,8 @@ std::vector<Vec2> trail_of(const PictureArguments& arguments) {
 
 void draw_picture(const PictureArguments& arguments) {
     const Simulation start(rooms_folder(), arguments.setup);
-    World world = start.world();
-    const Area area = area_to_show(arguments.area, world);
-    widen_view(world, area);
-
-    Diagram diagram(*world.snapshot(belongs_to_room), area.corner, arguments.scale);
+    const World& world = start.world();
+    Diagram diagram = room_diagram(world, area_to_show(arguments.area, world), arguments.scale);
     if (arguments.boxes) {
         for (const Instance* instance : world.instances()) diagram.mark(*instance);
         diagram.rulers();

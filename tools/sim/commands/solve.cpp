@@ -1,0 +1,99 @@
+#include <CLI/CLI.hpp>
+
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include "core/hero/tovrik.h"
+#include "sim/commands/commands.h"
+#include "sim/commands/room_diagram.h"
+#include "sim/commands/run_options.h"
+#include "sim/solver/landmarks.h"
+#include "sim/solver/polish.h"
+#include "sim/solver/search.h"
+
+namespace sorvane::sim {
+namespace {
+
+constexpr int not_found_status = 1;
+constexpr double trimming_time = 4; // seconds
+constexpr double widest_picture = 3200;
+
+struct SolveArguments {
+    Setup setup;
+    SearchOptions search{.threads = std::max(1U, std::thread::hardware_concurrency())};
+    std::string hints;
+    std::string beginning;
+    std::string picture;
+    bool no_star = false;
+};
+
+void report(const SearchProgress& progress) {
+    std::cerr << round_down(progress.seconds) << " s: " << progress.frames << " frames, " << progress.situations
+              << " situations, furthest at tile " << round_down(progress.furthest.x / tile_size) << ','
+              << round_down(progress.furthest.y / tile_size) << '\n';
+}
+
+void draw_search(const World& start, const SearchResult& result, const std::string& png) {
+    std::vector<Vec2> trail;
+    World world = start;
+    for (const Move move : result.moves) {
+        for (int frame = 0; frame < frames_per_move; ++frame) {
+            world.step(move.held());
+            trail.push_back(world.first<Tovrik>()->position());
+        }
+    }
+
+    const double scale = std::min(0.5, widest_picture / std::max(start.room_width(), start.room_height()));
+    Diagram diagram = room_diagram(start, whole_room(start), scale);
+    diagram.spots(result.visited, {40, 90, 255});
+    diagram.spots(result.deaths, {255, 30, 30});
+    diagram.trail(trail);
+    diagram.rulers();
+    diagram.save(png);
+}
+
+void solve(SolveArguments arguments) {
+    const Setup& setup = arguments.setup;
+    Simulation run(rooms_folder(), setup, arguments.beginning.empty() ? Inputs{} : load_inputs(arguments.beginning));
+    while (!run.finished()) run.step();
+    const World& start = run.world();
+
+    SearchOptions& options = arguments.search;
+    options.wants_star = !arguments.no_star && setup.mode == Mode::normal && !setup.checkpoint && star_of(start);
+    options.report = report;
+    if (!arguments.hints.empty()) options.hints = load_hints(arguments.hints);
+
+    SearchResult result = search(start, options);
+    if (result.found) result.moves = trim(start, result.moves, options.wants_star, trimming_time);
+    if (!arguments.picture.empty()) draw_search(start, result, arguments.picture);
+    report(result.progress);
+
+    const auto recording = result.found ? finish(start, result.moves) : std::nullopt;
+    if (!recording) {
+        std::cerr << start.room_name() << (result.found ? ": the level does not end\n" : ": no way found\n");
+        throw CLI::RuntimeError(not_found_status);
+    }
+    std::cerr << start.room_name() << ": reaches the child after "
+              << (run.frames() + recording->frames_to_goal) / frames_per_second << " s\n";
+    if (!arguments.beginning.empty()) std::cout << std::ifstream(arguments.beginning).rdbuf() << '\n';
+    std::cout << recording->inputs;
+}
+
+} // namespace
+
+void add_solve(CLI::App& app) {
+    const auto arguments = std::make_shared<SolveArguments>();
+    CLI::App& command = *app.add_subcommand("solve", "Search for inputs that clear a room");
+    add_setup_options(command, arguments->setup);
+    command.add_option("--time-limit", arguments->search.time_limit, "Seconds")->check(CLI::PositiveNumber);
+    command.add_option("--threads", arguments->search.threads)->check(CLI::Range(1, 256));
+    command.add_option("--search-seed", arguments->search.seed, "Other luck for the search");
+    command.add_option("--hints", arguments->hints, "Places to go through, in order");
+    command.add_option("--begin", arguments->beginning, "Inputs to play first");
+    command.add_option("--picture", arguments->picture, "Draw where he got to and where he died");
+    command.add_flag("--no-star", arguments->no_star, "Do without the star");
+    command.callback([arguments] { solve(*arguments); });
+}
+
+} // namespace sorvane::sim
