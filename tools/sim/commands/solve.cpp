@@ -77,7 +77,7 @@ void solve(SolveArguments arguments) {
     std::cerr << start.room_name() << ": reaches the child after "
               << (run.frames() + recording->frames_to_goal) / frames_per_second << " s\n";
     if (!arguments.beginning.empty()) std::cout << std::ifstream(arguments.beginning).rdbuf() << '\n';
-    std::cout << recording->inputs;
+    std::cout << format_inputs(recording->inputs);
 }
 
 } // namespace

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
-#include "platform/input/input.h"
+#include "sim/inputs.h"
 
 namespace sorvane {
 class World;
@@ -28,7 +27,6 @@ using Moves = std::vector<Move>;
 
 void play(World& world, Move move);
 
-// In the format of an inputs file, ending after `frames` frames.
-std::string to_text(const Moves& moves, int frames);
+Inputs to_inputs(const Moves& moves);
 
 } // namespace sorvane::sim

@@ -83,7 +83,7 @@ std::optional<Recording> finish(const World& start, Moves moves) {
             world.step(moves[at].held());
             ++frames;
             const bool left_the_room = world.room_frame() == 0;
-            if (left_the_room) return Recording{to_text(moves, frames), static_cast<int>(winning) * frames_per_move};
+            if (left_the_room) return Recording{first_frames(to_inputs(moves), frames), static_cast<int>(winning) * frames_per_move};
         }
     }
     return std::nullopt;

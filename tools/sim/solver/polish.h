@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "sim/solver/move.h"
 
@@ -11,7 +10,7 @@ namespace sorvane::sim {
 Moves trim(const World& start, Moves moves, bool needs_star, double time_limit);
 
 struct Recording {
-    std::string inputs;
+    Inputs inputs;
     int frames_to_goal = 0;
 };
 
