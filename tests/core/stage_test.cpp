@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/camera/camera.h"
 #include "core/stage/stage_logic.h"
 #include "support/scene.h"

@@ -11,8 +11,8 @@ int main(int argc, char** argv) {
     CLI::App app("Plays, draws and checks Sorvane's rooms.", "sorvane-sim");
     try {
         app.require_subcommand(1);
-        for (const auto add :
-             {add_run, add_watch, add_picture, add_sheet, add_list, add_check, add_solve, add_replay, add_fuzz})
+        for (const auto add : {add_run, add_watch, add_picture, add_sheet, add_list, add_check, add_solve,
+                               add_replay, add_fuzz})
             add(app);
         app.parse(argc, argv);
         return 0;

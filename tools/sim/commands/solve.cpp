@@ -29,8 +29,9 @@ struct SolveArguments {
 };
 
 void report(const SearchProgress& progress) {
-    std::cerr << round_down(progress.seconds) << " s: " << progress.frames << " frames, " << progress.situations
-              << " situations, furthest at tile " << round_down(progress.furthest.x / tile_size) << ','
+    std::cerr << round_down(progress.seconds) << " s: " << progress.frames << " frames, "
+              << progress.situations << " situations, furthest at tile "
+              << round_down(progress.furthest.x / tile_size) << ','
               << round_down(progress.furthest.y / tile_size) << '\n';
 }
 
@@ -55,12 +56,14 @@ void draw_search(const World& start, const SearchResult& result, const std::stri
 
 void solve(SolveArguments arguments) {
     const Setup& setup = arguments.setup;
-    Simulation run(rooms_folder(), setup, arguments.beginning.empty() ? Inputs{} : load_inputs(arguments.beginning));
+    Simulation run(rooms_folder(), setup,
+                   arguments.beginning.empty() ? Inputs{} : load_inputs(arguments.beginning));
     while (!run.finished()) run.step();
     const World& start = run.world();
 
     SearchOptions& options = arguments.search;
-    options.wants_star = !arguments.no_star && setup.mode == Mode::normal && !setup.checkpoint && star_of(start);
+    options.wants_star =
+        !arguments.no_star && setup.mode == Mode::normal && !setup.checkpoint && star_of(start);
     options.report = report;
     if (!arguments.hints.empty()) options.hints = load_hints(arguments.hints);
 

@@ -45,11 +45,13 @@ bool Archive::offer(const Arrival& arrival) {
 
 void Archive::keep_as_other_way(Situation& situation, const Arrival& arrival) {
     std::vector<Arrival>& ways = situation.ways;
-    const auto same_moment = std::ranges::find(ways.begin() + 1, ways.end(), arrival.length, &Arrival::length);
+    const auto same_moment =
+        std::ranges::find(ways.begin() + 1, ways.end(), arrival.length, &Arrival::length);
     if (same_moment == ways.end() && ways.size() < ways_kept) return ways.push_back(arrival);
 
-    const auto stalest =
-        same_moment != ways.end() ? same_moment : std::ranges::max_element(ways.begin() + 1, ways.end(), {}, &Arrival::tries);
+    const auto stalest = same_moment != ways.end()
+                             ? same_moment
+                             : std::ranges::max_element(ways.begin() + 1, ways.end(), {}, &Arrival::tries);
     if (stalest->tries >= tries_before_replacing) *stalest = arrival;
 }
 

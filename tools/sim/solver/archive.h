@@ -64,8 +64,8 @@ private:
         bool operator<(const Rank& other) const { return cost > other.cost; }
     };
 
-    // Each queue weighs nearness to the end against how often a situation has been tried. The first pushes ahead;
-    // the last goes back over everything, which is what gets the search out of blind alleys.
+    // Each queue weighs nearness to the end against how often a situation has been tried. The first pushes
+    // ahead; the last goes back over everything, which is what gets the search out of blind alleys.
     static constexpr std::array<double, 3> tiles_per_try{0.25, 3, 100};
 
     void rank(std::size_t index);

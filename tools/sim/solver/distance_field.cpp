@@ -20,7 +20,8 @@ constexpr int unreached = 1'000'000;
 
 template <class Change>
 void TravelCosts::over(const Box& area, Change change) {
-    for (int row = std::max(area.top / tile_size, 0); row <= std::min(area.bottom / tile_size, rows_ - 1); ++row) {
+    for (int row = std::max(area.top / tile_size, 0); row <= std::min(area.bottom / tile_size, rows_ - 1);
+         ++row) {
         const int last = std::min(area.right / tile_size, columns_ - 1);
         for (int column = std::max(area.left / tile_size, 0); column <= last; ++column) {
             int& cost = costs_[row * columns_ + column];
@@ -29,12 +30,14 @@ void TravelCosts::over(const Box& area, Change change) {
     }
 }
 
-TravelCosts::TravelCosts(const World& world) : columns_(world.tiles().columns()), rows_(world.tiles().rows()) {
+TravelCosts::TravelCosts(const World& world)
+    : columns_(world.tiles().columns()), rows_(world.tiles().rows()) {
     const TileMap& tiles = world.tiles();
     for (int row = 0; row < rows_; ++row) {
         for (int column = 0; column < columns_; ++column) {
             bool footing = false;
-            for (int below = 1; below <= jump_reach; ++below) footing |= tiles.solid_tile(column, row + below);
+            for (int below = 1; below <= jump_reach; ++below)
+                footing |= tiles.solid_tile(column, row + below);
             costs_.push_back(tiles.solid_tile(column, row) ? impassable : footing ? near_footing : open_air);
         }
     }
@@ -74,7 +77,8 @@ DistanceField::DistanceField(const TravelCosts& costs, Vec2 target)
             if (column + across < 0 || column + across >= costs.columns()) continue;
             if (row + down < 0 || row + down >= costs.rows()) continue;
             const int next = tile + down * costs.columns() + across;
-            reach(next, distance + (costs.at(next) == TravelCosts::impassable ? out_of_terrain : costs.at(next)));
+            reach(next,
+                  distance + (costs.at(next) == TravelCosts::impassable ? out_of_terrain : costs.at(next)));
         }
     }
 }

@@ -15,7 +15,8 @@ namespace {
 std::optional<Hint> parse_hint(const std::vector<std::string>& words) {
     if (words == std::vector<std::string>{"star"}) return Hint{Hint::What::star};
     if (words == std::vector<std::string>{"checkpoint"}) return Hint{Hint::What::checkpoint};
-    if ((words[0] != "hero" && words[0] != "crate") || words.size() < 3 || words.size() > 4) return std::nullopt;
+    if ((words[0] != "hero" && words[0] != "crate") || words.size() < 3 || words.size() > 4)
+        return std::nullopt;
 
     const auto column = parse_number<double>(words[1]);
     const auto row = parse_number<double>(words[2]);
@@ -38,8 +39,9 @@ Hints parse_hints(std::string_view text, std::string_view file) {
 
         const auto hint = parse_hint(words);
         if (!hint) {
-            throw std::runtime_error(std::string(file) + ":" + std::to_string(number) +
-                                     ": expected 'hero COLUMN ROW', 'crate COLUMN ROW', 'star' or 'checkpoint'");
+            throw std::runtime_error(
+                std::string(file) + ":" + std::to_string(number) +
+                ": expected 'hero COLUMN ROW', 'crate COLUMN ROW', 'star' or 'checkpoint'");
         }
         hints.push_back(*hint);
     }

@@ -37,15 +37,18 @@ const Crate* crate_nearest(const World& world, Vec2 place) {
 
 Itinerary::Itinerary(const World& start, const Hints& hints, bool wants_star)
     : costs_(start), ordered_(!hints.empty()), wants_star_(wants_star) {
-    if (ordered_) follow_hints(start, hints);
-    else run_errands(start);
+    if (ordered_)
+        follow_hints(start, hints);
+    else
+        run_errands(start);
 
     const Goal* child = start.first<Goal>();
     add_stop({.at = child ? child->centre() : start.first<Tovrik>()->position()});
 }
 
 void Itinerary::add_stop(const Hint& hint, Ref<Instance> errand) {
-    if (stops_.size() == most_stops) throw std::runtime_error("too many hints: the search takes 63 at the most");
+    if (stops_.size() == most_stops)
+        throw std::runtime_error("too many hints: the search takes 63 at the most");
     stops_.push_back({hint, errand, DistanceField(costs_, hint.at)});
 }
 
@@ -59,14 +62,17 @@ void Itinerary::follow_hints(const World& start, const Hints& hints) {
     const auto halfway = std::ranges::find(hints, Hint::What::checkpoint, &Hint::what);
     if (start.first<Tovrik>()->game().checkpoint_passed && halfway != hints.end()) hint = halfway;
     for (; hint != hints.end(); ++hint) {
-        if (hint->what == Hint::What::star) fetch_star();
-        else if (hint->what != Hint::What::checkpoint) add_stop(*hint);
+        if (hint->what == Hint::What::star)
+            fetch_star();
+        else if (hint->what != Hint::What::checkpoint)
+            add_stop(*hint);
     }
     fetch_star();
 }
 
 void Itinerary::run_errands(const World& start) {
-    if (const Actor* star = wants_star_ ? star_of(start) : nullptr) add_stop({Hint::What::star, star->centre()});
+    if (const Actor* star = wants_star_ ? star_of(start) : nullptr)
+        add_stop({Hint::What::star, star->centre()});
 
     // After a restart at the checkpoint, what lies nearer the start than he does is behind him.
     const Tovrik& hero = *start.first<Tovrik>();
@@ -122,7 +128,8 @@ Itinerary::Standing Itinerary::assess(const World& world, std::uint64_t done) co
 
     const Stop& stop = stops_[next];
     Standing standing{done, stop.field.from(hero), stop.field.slope_at(hero)};
-    if (const Crate* crate = stop.hint.what == Hint::What::crate ? crate_nearest(world, stop.hint.at) : nullptr) {
+    if (const Crate* crate =
+            stop.hint.what == Hint::What::crate ? crate_nearest(world, stop.hint.at) : nullptr) {
         standing.to_go = round_up(crate_weight * tiles_between(crate->centre(), stop.hint.at) +
                                   tiles_between(hero, crate->centre()));
     }

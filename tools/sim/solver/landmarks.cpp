@@ -13,8 +13,9 @@ namespace {
 constexpr std::string_view errand_kinds[] = {"key", "button", "big_button", "timer_button", "roravu"};
 
 // Whose presence or picture says what has been taken, pressed or opened.
-constexpr std::string_view telling_kinds[] = {"key",         "button",       "big_button",   "timer_button",
-                                              "boss_button", "locked_block", "button_block", "timer_block_solid"};
+constexpr std::string_view telling_kinds[] = {"key",          "button",           "big_button",
+                                              "timer_button", "boss_button",      "locked_block",
+                                              "button_block", "timer_block_solid"};
 
 template <std::size_t count>
 bool is_among(const Instance& instance, const std::string_view (&kinds)[count]) {

@@ -9,7 +9,8 @@ class Tovrik;
 
 namespace sorvane::sim {
 
-// Plays one short try by chance and habit. Each try has a temper of its own: hasty or idle, jumpy or flat-footed.
+// Plays one short try by chance and habit. Each try has a temper of its own: hasty or idle, jumpy or
+// flat-footed.
 class Player {
 public:
     Player(Random& chance, Move last);

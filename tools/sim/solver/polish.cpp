@@ -27,7 +27,8 @@ public:
                 moves_ = std::move(edited);
                 continue;
             }
-            for (const std::size_t end = at + stride; at < end && at < moves_.size(); ++at) play(world, moves_[at]);
+            for (const std::size_t end = at + stride; at < end && at < moves_.size(); ++at)
+                play(world, moves_[at]);
         }
     }
 
@@ -83,7 +84,9 @@ std::optional<Recording> finish(const World& start, Moves moves) {
             world.step(moves[at].held());
             ++frames;
             const bool left_the_room = world.room_frame() == 0;
-            if (left_the_room) return Recording{first_frames(to_inputs(moves), frames), static_cast<int>(winning) * frames_per_move};
+            if (left_the_room)
+                return Recording{first_frames(to_inputs(moves), frames),
+                                 static_cast<int>(winning) * frames_per_move};
         }
     }
     return std::nullopt;

@@ -14,7 +14,8 @@ struct Recording {
     int frames_to_goal = 0;
 };
 
-// Winning moves and then the child's talk, up to the frame that enters the next room. None if that never comes.
+// Winning moves and then the child's talk, up to the frame that enters the next room. None if that never
+// comes.
 std::optional<Recording> finish(const World& start, Moves moves);
 
 } // namespace sorvane::sim

@@ -35,8 +35,9 @@ std::uint64_t situation_of(const World& world, std::uint64_t stops_done) {
     Hash hash;
     hash.add(round_down(hero.x / tile_size)).add(round_down(hero.y / tile_size));
     hash.add(settled(hero) ? 0 : 1 + hero.can_double_jump + 2 * (hero.vspeed < 0) + 4 * hero.big_spring);
-    for (const bool flag : {hero.has_entered, hero.on_platform(), hero.climbing(), hero.in_cannon(), hero.in_bubble,
-                            hero.riding, hero.riding && hero.vspeed < 0, hero.star_collected}) {
+    for (const bool flag :
+         {hero.has_entered, hero.on_platform(), hero.climbing(), hero.in_cannon(), hero.in_bubble,
+          hero.riding, hero.riding && hero.vspeed < 0, hero.star_collected}) {
         hash.add(flag);
     }
     return hash.add(stops_done).add(changes_in(world)).value();
@@ -109,7 +110,8 @@ private:
 
         Player player(chance, at.last);
         std::deque<Arrival> unproven;
-        for (int idle = 0, played = 0; idle < (at.settled ? patience : patience_aloft) && played < longest_try;) {
+        for (int idle = 0, played = 0;
+             idle < (at.settled ? patience : patience_aloft) && played < longest_try;) {
             if (at.since_camp.size() >= longest_way_from_camp) pitch_camp(at, world);
             at.last = player.choose(*world.first<Tovrik>(), at.standing.slope);
             at.since_camp.push_back(at.last);
@@ -117,7 +119,8 @@ private:
             ++moves_played_;
             play(world, at.last);
 
-            if (const Fate fate = fate_of(world, needs_star_); fate != Fate::playing) return end_try(at, fate);
+            if (const Fate fate = fate_of(world, needs_star_); fate != Fate::playing)
+                return end_try(at, fate);
             if (world.first<Tovrik>()->game().dialog_box_open) continue;
             describe(at, world);
             unproven.push_back(at);
@@ -138,7 +141,8 @@ private:
 
     void end_try(const Arrival& at, Fate fate) {
         const std::scoped_lock lock(mutex_);
-        if (fate == Fate::lost && result_.deaths.size() < most_deaths_kept) result_.deaths.push_back(at.position);
+        if (fate == Fate::lost && result_.deaths.size() < most_deaths_kept)
+            result_.deaths.push_back(at.position);
         if (fate == Fate::won && !result_.found) {
             result_.found = true;
             result_.moves = at.all_moves();
@@ -169,7 +173,8 @@ Fate fate_of(const World& world, bool needs_star) {
 }
 
 SearchResult search(const World& start, const SearchOptions& options) {
-    if (!start.first<Tovrik>()) throw std::runtime_error(std::string(start.room_name()) + " has no hero to play");
+    if (!start.first<Tovrik>())
+        throw std::runtime_error(std::string(start.room_name()) + " has no hero to play");
     return Search(start, options).run();
 }
 
