@@ -5,7 +5,6 @@
 #include "core/camera/camera_markers.h"
 #include "core/effects/explosion.h"
 #include "core/effects/puff.h"
-#include "core/effects/swoop_tweener.h"
 #include "core/hero/bubble_overlay.h"
 #include "core/hero/death_pause.h"
 #include "core/hero/tovrik.h"
@@ -61,7 +60,6 @@ void add_core_kinds(KindRegistry& kinds) {
     kinds.add<Explosion>(Explosion::Size::full);
     kinds.add<Explosion>(Explosion::Size::small);
     kinds.add<ExplosionOrb>();
-    kinds.add<SwoopTweener>();
 }
 
 } // namespace sorvane

@@ -1,0 +1,18 @@
+#include "enemies/shots/chicken_leg.h"
+
+#include "art/enemies/bucket.h"
+#include "enemies/senses.h"
+
+namespace sorvane {
+
+ChickenLeg::ChickenLeg(Side way) : Shot(SpritePair{spr_chicken_leg_left, spr_chicken_leg_right}[way]) {
+    set_velocity({toward(way, units(12)), -units(50)});
+}
+
+void ChickenLeg::step() {
+    if (floor_probe() || wall_above_or_below() || terrain_ahead() || wall_ahead()) return burst();
+    hspeed = toward(heading_side(*this), units(8));
+    fall();
+}
+
+} // namespace sorvane

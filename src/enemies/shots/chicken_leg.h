@@ -1,0 +1,17 @@
+#pragma once
+
+#include "enemies/shots/shot.h"
+
+namespace sorvane {
+
+// Flies in a short arc, and bursts on terrain and walls.
+class ChickenLeg final : public Shot {
+public:
+    static constexpr std::string_view name = "chicken_leg";
+
+    explicit ChickenLeg(Side way = Side::left);
+
+    void step() override;
+};
+
+} // namespace sorvane
