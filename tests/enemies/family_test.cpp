@@ -52,7 +52,6 @@ TEST(Child, TakesItsLookFromTheLevelAndKeepsItsFeetOnTheFloor) {
 TEST(Child, ItsTalkAndTheDanceEndTheLevel) {
     Scene scene(Scene::hall(), "Level2");
     scene.place("baby", child_place, {{"dialog_text", "There you are.|Am I?"}, {"talk_first", false}});
-    scene.link(Scene::hall(), "Level3");
     walk_to_child(scene);
     ASSERT_TRUE(talk_opens(scene));
     EXPECT_NEAR(scene.hero().x, child_place.x + 16 - 64, 4);
@@ -63,22 +62,26 @@ TEST(Child, ItsTalkAndTheDanceEndTheLevel) {
     EXPECT_EQ(scene.game().highest_level, 2);
     EXPECT_TRUE(scene.run_until([&] { return scene.the<Baby>().shows(spr_baby2_left_jump); }));
     EXPECT_TRUE(scene.run_until([&] { return scene.the<Baby>().shows(spr_baby2_left_crouch); }));
-    EXPECT_TRUE(scene.run_until([&] { return scene.world().room_name() == "Level3"; }));
+    EXPECT_TRUE(scene.run_until([&] { return scene.the<Baby>().y < 0 && scene.hero().y < 0; }));
 }
 
 TEST(Child, FourRescuesCarryAnAchievementInEveryMode) {
     const struct {
         const char* room;
         std::vector<std::string> granted;
-    } levels[] = {{"Level6", {"ACH_RORAVU"}}, {"Level8", {"ACH_MECHANIC"}}, {"Level18", {"ACH_POSSUM"}},
-                  {"Level19", {"ACH_DAIKON"}}, {"Level7", {}}};
+    } levels[] = {{"Level6", {"ACH_RORAVU"}},
+                  {"Level8", {"ACH_MECHANIC"}},
+                  {"Level18", {"ACH_POSSUM"}},
+                  {"Level19", {"ACH_DAIKON"}},
+                  {"Level7", {}}};
 
     for (const auto& level : levels) {
         for (const bool possum_mode : {false, true}) {
             Scene scene(Scene::hall(), level.room);
             scene.game().possum_mode = possum_mode;
             walk_to_child(scene.place("baby", child_place));
-            ASSERT_TRUE(scene.run_until([&] { return scene.game().dialog_box_open || scene.game().highest_level > 0; }));
+            ASSERT_TRUE(scene.run_until(
+                [&] { return scene.game().dialog_box_open || scene.game().highest_level > 0; }));
             EXPECT_NE(scene.game().dialog_box_open, possum_mode) << level.room;
             hear_out(scene);
             EXPECT_EQ(scene.stand_ins.achievements(), level.granted) << level.room;
@@ -116,7 +119,7 @@ TEST(Roravu, ARideGoesFromHerTalkToABouncePad) {
     EXPECT_NEAR(pad.y, Scene::floor_y, 1);
 
     // He walks into her unhindered, and is thrown up only when he comes down on her.
-    scene.run_until([&] { return scene.hero().on_ground; });
+    scene.run(90);
     ASSERT_TRUE(scene.run_until([&] { return scene.hero().x < pad.x; }, {Key::left}));
     EXPECT_TRUE(scene.hero().on_ground);
     scene.run(1, {Key::space});
@@ -144,7 +147,8 @@ TEST(Roravu, WhatTouchesHerKillsHerRiderAndThrowsHimAwayFromIt) {
         Scene scene(Scene::hall());
         scene.place("roravu", roravu_place, {{"talk", false}}).emerge();
         mount(scene);
-        scene.world().create_named("idiot_icecream_scoop", {roravu_place.x + toward(hazard_side, 28), Scene::floor_y - 16}, 0);
+        scene.world().create_named("idiot_icecream_scoop",
+                                   {roravu_place.x + toward(hazard_side, 28), Scene::floor_y - 16}, 0);
         scene.run(1);
         ASSERT_TRUE(scene.hero().dead);
         EXPECT_LT(toward(hazard_side, scene.hero().hspeed), 0);

@@ -7,8 +7,9 @@
 namespace sorvane {
 namespace {
 
-constexpr const Sprite* looks[] = {&spr_boulder_possum1, &spr_boulder_possum2, &spr_boulder_possum3, &spr_boulder_possum4,
-    &spr_boulder_possum5, &spr_boulder_possum6, &spr_boulder_possum7, &spr_boulder_possum8};
+constexpr const Sprite* looks[] = {&spr_boulder_possum1, &spr_boulder_possum2, &spr_boulder_possum3,
+                                   &spr_boulder_possum4, &spr_boulder_possum5, &spr_boulder_possum6,
+                                   &spr_boulder_possum7, &spr_boulder_possum8};
 
 } // namespace
 

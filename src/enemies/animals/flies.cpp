@@ -40,7 +40,8 @@ void Fly::on_create() {
 
 const Sprite& Fly::local_look() const {
     if (in_room("MapDesert")) return spr_fly_black;
-    if (game().stage_type == StageType::jungle || in_room("CutsceneJungle") || in_room("MapJungle")) return spr_firefly;
+    if (game().stage_type == StageType::jungle || in_room("CutsceneJungle") || in_room("MapJungle"))
+        return spr_firefly;
     return in_room("CutsceneTemple") || in_room("World4Select") ? spr_fly_white : spr_fly_black;
 }
 

@@ -15,7 +15,8 @@ public:
     bool scared = false;
 
 protected:
-    Stroller(const Sprite& picture, double frames_between_strolls) : Actor(picture), period(frames_between_strolls) {}
+    Stroller(const Sprite& picture, double frames_between_strolls)
+        : Actor(picture), period(frames_between_strolls) {}
 
     static constexpr double scare_distance = 90;
 

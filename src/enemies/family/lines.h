@@ -15,7 +15,8 @@ struct Lines {
 
     template <class Opener>
     void open(Opener& opener, const Speaker& own) const {
-        open_dialog(opener, dialog_text, talk_first ? own : speakers::tovrik, talk_first ? speakers::tovrik : own);
+        open_dialog(opener, dialog_text, talk_first ? own : speakers::tovrik,
+                    talk_first ? speakers::tovrik : own);
     }
 
     std::string dialog_text;

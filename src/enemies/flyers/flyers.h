@@ -8,8 +8,8 @@ namespace sorvane {
 class Flyer : public Hazard {
 public:
     struct Figure {
-        double dip;           // down at the middle; up if negative
-        double dip_frames;    // each way
+        double dip;        // down at the middle; up if negative
+        double dip_frames; // each way
         double across_frames;
     };
 

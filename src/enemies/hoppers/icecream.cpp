@@ -84,7 +84,8 @@ void IdiotIcecream::throw_scoop() {
 }
 
 void IdiotIcecream::drop_scoop() {
-    if (auto* thrown = get(scoop)) thrown->tween(Property::y, thrown->y + throw_height, {throw_frames, Ease::in_quad});
+    if (auto* thrown = get(scoop))
+        thrown->tween(Property::y, thrown->y + throw_height, {throw_frames, Ease::in_quad});
     catch_timer.arm(throw_frames);
 }
 

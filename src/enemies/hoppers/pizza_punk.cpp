@@ -55,7 +55,8 @@ void PizzaPunk::land() {
 void PizzaPunk::kick_up_dust() {
     play(snd_thud);
     const Vec2 feet{centre().x, y + sprite_height()};
-    for (const double sideways : {-16, 16}) puff(spr_puff_small, feet - Puff::half_size, {sideways, -16}, depth - 1);
+    for (const double sideways : {-16, 16})
+        puff(spr_puff_small, feet - Puff::half_size, {sideways, -16}, depth - 1);
 }
 
 void PizzaPunk::kick_up_water() {
