@@ -10,6 +10,13 @@ public:
     explicit Hover(double distance, double period = 30, double move_frames = 24)
         : hover_distance_(distance), period_(period), move_frames_(move_frames) {}
 
+    // Bobs along x instead, to the right first.
+    static Hover sideways(double distance) {
+        Hover hover(distance);
+        hover.axis_ = Property::x;
+        return hover;
+    }
+
     void start_in(double frames = 1) { timer_.arm(frames); }
     // A move that is under way still ends.
     void stop() { timer_.cancel(); }
@@ -17,7 +24,8 @@ public:
     // From the owner's `run_timers`.
     void run(Instance& owner) {
         if (!owner.due(timer_)) return;
-        owner.tween(Property::y, owner.y + (up_ ? -hover_distance_ : hover_distance_),
+        const double from = axis_ == Property::x ? owner.x : owner.y;
+        owner.tween(axis_, from + (up_ ? -hover_distance_ : hover_distance_),
                     {move_frames_, Ease::in_out_quad});
         up_ = !up_;
         timer_.arm(period_);
@@ -27,6 +35,7 @@ private:
     double hover_distance_;
     double period_;
     double move_frames_;
+    Property axis_ = Property::y;
     bool up_ = false;
     Timer timer_;
 };

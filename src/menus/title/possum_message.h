@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/actor.h"
+
+namespace sorvane {
+
+// Announces panic mode, in a room of its own, on the way to `current_level`.
+class PossumMessage final : public Actor {
+public:
+    static constexpr std::string_view name = "possum_message";
+
+    void on_create() override;
+};
+
+// The possum that sleeps beside the message, wakes, and takes the game along when it bolts.
+class PanicRun final : public Actor {
+public:
+    static constexpr std::string_view name = "panic_run";
+
+    PanicRun();
+
+    void on_create() override;
+    void run_timers() override;
+    void step() override;
+
+private:
+    void breathe();
+
+    bool snore = false;
+    Timer breath_timer;
+    Timer wake_timer;
+    Timer run_timer;
+};
+
+} // namespace sorvane
