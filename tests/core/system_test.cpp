@@ -211,10 +211,12 @@ protected:
 TEST_F(XboxErrors, ALostPadFreezesTheRoomAndSigningOutTakesOver) {
     scene.run(3);
     EXPECT_FALSE(scene.hero().active());
+    EXPECT_EQ(scene.count("controller_error"), 1);
 
     stand_ins.xbox.sign_out();
     scene.run(3);
     EXPECT_EQ(scene.count("controller_error"), 0);
+    EXPECT_EQ(scene.count("user_error"), 1);
     global().clear_errors();
     scene.run(3);
     EXPECT_TRUE(scene.hero().active());
@@ -235,6 +237,7 @@ TEST_F(XboxErrors, OneRaisedAsTheRoomEndsFreezesTheNextRoom) {
     scene.world().restart_room();
     scene.run(3);
     EXPECT_FALSE(scene.hero().active());
+    EXPECT_EQ(scene.count("controller_error"), 1);
 }
 
 TEST(SystemPause, EndsEvenIfThePlayerPausedOnTheSameFrame) {
