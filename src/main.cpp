@@ -22,6 +22,7 @@ public:
 
     void step(const InputFrame& input) override { world_.step(input); }
     Picture draw() const override { return world_.draw(); }
+    bool save_pending() const override { return world_.first<Global>()->save_pending(); }
 
 private:
     World world_;
