@@ -14,6 +14,7 @@ namespace {
 constexpr const Font& font = cutscene_font_white;
 constexpr double gap = 30;
 constexpr double top_line = 12;
+constexpr double longest_heading = 300;
 
 constexpr std::string_view boss_names[] = {"PIZZA SLICE", "MR TURTLE FACTS", "ZARO", "PARTY TIME",
                                            "LORD VIDERA"};
@@ -46,7 +47,8 @@ void draw_level_heading(Canvas& canvas, const GameState& game, int level_number,
 void draw_best_times(Canvas& canvas, const GameState& game, int level_number, const std::string& total) {
     const std::string best = '%' + best_time(game, level_number);
     const std::string sum = "TOTAL:" + total;
-    const double left = (game.screen_width - (font.width(best) + gap + font.width(sum))) / 2;
+    const double centred = (game.screen_width - (font.width(best) + gap + font.width(sum))) / 2;
+    const double left = std::max(centred, longest_heading);
     canvas.text(font, best, {left, top_line});
     canvas.text(font, sum, {left + font.width(best) + gap, top_line});
 }

@@ -39,10 +39,7 @@ void Title::run_timers() {
         flash_timer.arm(flash_frames);
         flash_on = !flash_on || pairing.paired();
     }
-    if (due(cover_timer)) {
-        first<Transitions>()->cover_with_spinning_blocks();
-        leave_timer.arm(120);
-    }
+    if (due(cover_timer)) first<Transitions>()->cover_with_spinning_blocks();
     if (due(leave_timer)) world().go_to(return_to_map(game(), "CutsceneSorvaneIntro"));
 }
 
@@ -83,6 +80,7 @@ void Title::start_game() {
     restore_music(*this); // a pad can start the game from under the settings panel
     play(snd_pop);
     cover_timer.arm(6);
+    leave_timer.arm(6 + 120);
 }
 
 void Title::end_step() {

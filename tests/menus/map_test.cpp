@@ -1,0 +1,119 @@
+#include "menus/map/light_frame.h"
+
+#include "baked/sounds.h"
+#include "menu_scene.h"
+#include "menus/progress.h"
+
+namespace sorvane {
+namespace {
+
+struct Map : MenuScene {
+    Map(int highest, int last_played, bool all_stars = false) {
+        game().highest_level = highest;
+        game().last_stage_played = last_played;
+        game().start_overworld_music = true;
+        for (int level = 1; all_stars && level <= level_count; ++level) {
+            if (has_star(level)) game().stars_list.push_back(level);
+        }
+        enter(map_room_of(last_played));
+        play("48");
+    }
+
+    int selected() { return scene.the<LightFrame>().selected_level(); }
+};
+
+TEST(LevelSelect, MovesAlongTheSnakeAndStopsAtTheFrontier) {
+    struct Case {
+        int highest, from;
+        std::string input;
+        int to;
+    };
+    const Case cases[] = {
+        {0, 1, "right", 1},      {0, 1, "left", 1},        {9, 2, "right", 3},
+        {9, 2, "down", 3},       {9, 3, "up", 2},          {9, 5, "up", 6},
+        {9, 6, "down", 5},       {9, 8, "down", 9},        {9, 9, "up", 8},
+        {9, 4, "up", 4},         {9, 3, "down", 3},        {4, 5, "up", 5},
+        {1, 2, "down", 2},       {9, 10, "right", 10},     {50, 50, "right", 50},
+        {9, 4, "left right", 5}, {9, 4, "stick=0.3,0", 4}, {30, 27, "stick=-0.5,0", 26},
+    };
+    for (const Case& it : cases) {
+        Map map(it.highest, it.from);
+        map.play("1 " + it.input + "; 100");
+        EXPECT_EQ(map.selected(), it.to) << it.input << " from " << it.from;
+    }
+}
+
+TEST(LevelSelect, AHeldDirectionRepeatsUntilStartFixesTheChoice) {
+    Map map(19, 11);
+    map.play("20 right");
+    EXPECT_EQ(map.selected(), 12);
+    map.play("21 right");
+    EXPECT_EQ(map.selected(), 13);
+    map.play("1 right");
+    EXPECT_EQ(map.selected(), 14);
+
+    map.play("10; 1 left; 10; 1 left; 1 left enter escape; 83 left");
+    EXPECT_EQ(map.room(), "MapDesert");
+    map.play("1");
+    EXPECT_EQ(map.room(), "Level12") << "start wins over back in the same frame";
+}
+
+TEST(LevelSelect, TheEndsOfTheSnakeLeadToTheNeighbouringWorlds) {
+    Map map(10, 10);
+    map.play("1 right; 30; 1 enter; 41");
+    ASSERT_EQ(map.room(), "MapDesert");
+    EXPECT_EQ(map.selected(), 11);
+    EXPECT_EQ(map.game().camerax, 0);
+    map.play("80");
+    EXPECT_EQ(map.game().camerax, 960);
+
+    map.game().last_stage_played = 3;
+    map.play("1 left; 72");
+    ASSERT_EQ(map.room(), "MapJungle");
+    EXPECT_EQ(map.selected(), 10);
+    EXPECT_EQ(map.audio().plays(snd_overworld_theme), 1);
+    EXPECT_TRUE(map.audio().looping(snd_overworld_theme));
+}
+
+TEST(LevelSelect, TheModesSwitchOnceEarnedAndExcludeEachOther) {
+    Map unearned(49, 1);
+    unearned.play("1 p; 20; 1 t; 20");
+    EXPECT_FALSE(unearned.game().possum_mode || unearned.game().timer_mode);
+
+    Map map(50, 1, true);
+    map.game().hard_mode = true;
+    map.play("1 t; 20");
+    EXPECT_TRUE(map.game().timer_mode);
+    EXPECT_TRUE(map.scene.world().backdrop("Rain1")->visible);
+
+    map.audio().set_gain(snd_hard_theme, 1);
+    map.play("1 p; 20");
+    EXPECT_TRUE(map.game().possum_mode);
+    EXPECT_FALSE(map.game().timer_mode || map.game().hard_mode);
+    EXPECT_FALSE(map.scene.world().backdrop("Rain1")->visible);
+    EXPECT_EQ(map.audio().gain(snd_hard_theme), 0);
+
+    map.play("1 pad=face4; 20");
+    EXPECT_TRUE(map.game().timer_mode);
+    EXPECT_FALSE(map.game().possum_mode);
+}
+
+TEST(WorldMap, EndsTheVisitToALevel) {
+    MenuScene menu;
+    GameState& game = menu.game();
+    game.checkpoint_passed = game.star_collected = game.roravu_dialog_read = game.boss_dialog_read[15] = true;
+    menu.enter("MapSea");
+    EXPECT_FALSE(game.checkpoint_passed || game.star_collected || game.roravu_dialog_read ||
+                 game.boss_dialog_read[15]);
+}
+
+TEST(WorldMap, SumsTheBestTimes) {
+    MenuScene menu;
+    EXPECT_EQ(total_time_string(menu.game()), "08:20:00:00");
+    menu.game().best_times[0] = "01:02:30";
+    menu.game().best_times[49] = "00:09:80";
+    EXPECT_EQ(total_time_string(menu.game()), "08:01:12:10");
+}
+
+} // namespace
+} // namespace sorvane
