@@ -16,6 +16,7 @@
 #include "platform/world/kind_registry.h"
 #include "platform/world/room.h"
 #include "scenery/kinds.h"
+#include "scenery/scenery.h"
 
 namespace sorvane {
 namespace {
@@ -38,6 +39,7 @@ std::vector<std::string_view> standing_kinds(const Room& room) {
     std::vector<std::string_view> kinds{Global::name, Transitions::name};
     if (std::ranges::count(room.placements, StartPoint::name, &Placement::kind) > 0) {
         kinds.push_back(StageLogic::name);
+        std::ranges::copy(scenery_of_level(room.name), std::back_inserter(kinds));
     }
     return kinds;
 }

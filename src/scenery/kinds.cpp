@@ -1,6 +1,7 @@
 #include "scenery/kinds.h"
 
 #include "platform/world/kind_registry.h"
+#include "scenery/prop.h"
 #include "scenery/scenery.h"
 #include "scenery/sea_light_fade.h"
 #include "scenery/wave_shader.h"
@@ -12,6 +13,7 @@ void add_scenery_kinds(KindRegistry& kinds) {
         kinds.add<Scenery>(landscape);
         kinds.add<Terrain>(landscape.material);
     }
+    for (const Sprite* picture : prop_pictures()) kinds.add<Prop>(*picture);
     kinds.add<SeaLightFade>();
     kinds.add<SeaShader>();
     kinds.add<HeatShader>();
