@@ -2,9 +2,9 @@
 
 #include <span>
 
+#include "platform/graphics/look.h"
 #include "scenery/parallax_layer.h"
 #include "scenery/terrain.h"
-#include "platform/graphics/look.h"
 
 namespace sorvane {
 

@@ -9,8 +9,8 @@ namespace sorvane {
 class Canvas;
 struct Sprite;
 
-// One layer of a world's backdrop. The frames of its sprite are not an animation but its pieces, all drawn together:
-// each is cropped to what it covers, which spares a software renderer most of the blending.
+// One layer of a world's backdrop. The frames of its sprite are not an animation but its pieces, all drawn
+// together: each is cropped to what it covers, which spares a software renderer most of the blending.
 struct ParallaxLayer {
     enum class Fit : std::uint8_t {
         standing, // on the view's bottom edge when the view is at the room's; repeats across

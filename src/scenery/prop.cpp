@@ -41,7 +41,7 @@ constexpr const Sprite* pictures[] = {
     &spr_prop_chains,
     &spr_prop_moss,
     &spr_prop_gauge,
-    &spr_prop_drain,
+    &spr_prop_downpipe,
 
     // Port
     &spr_prop_lamp_post,

@@ -14,7 +14,8 @@ constexpr int behind_everything = 2 * layer::backdrops; // a room's own backdrop
 void Scenery::on_create() {
     depth = behind_everything;
     create<Terrain>({}, layer::terrain, landscape->material);
-    if (std::ranges::any_of(landscape->layers, &ParallaxLayer::pulses)) fade_actor = create<SeaLightFade>({}, 0);
+    if (std::ranges::any_of(landscape->layers, &ParallaxLayer::pulses))
+        fade_actor = create<SeaLightFade>({}, 0);
 }
 
 // Layers are placed as they are drawn, so they can never lag behind the view.
@@ -39,7 +40,8 @@ void Scenery::draw_zenith(Canvas& canvas) const {
 }
 
 std::vector<std::string_view> scenery_of_level(std::string_view room_name) {
-    const Landscape& landscape = *std::ranges::find(landscapes(), stage_type_of_room(room_name), &Landscape::stage_type);
+    const Landscape& landscape =
+        *std::ranges::find(landscapes(), stage_type_of_room(room_name), &Landscape::stage_type);
     if (landscape.wave.empty()) return {landscape.name};
     return {landscape.name, landscape.wave};
 }

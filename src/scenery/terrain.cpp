@@ -121,7 +121,9 @@ private:
         if (open_sides != 0) canvas.sprite(spr_terrain_outline, open_sides - 1, cell.corner());
     }
 
-    void any_frame(const Sprite& sprite, Cell cell) { canvas.sprite(sprite, pick(cell, sprite.frames), cell.corner()); }
+    void any_frame(const Sprite& sprite, Cell cell) {
+        canvas.sprite(sprite, pick(cell, sprite.frames), cell.corner());
+    }
 
     Canvas& canvas;
     const TileMap& tiles;
