@@ -32,7 +32,7 @@ void Tovrik::meet_crates() {
     push.crate_release_delay = approach(push.crate_release_delay, 0, 1);
 
     if (Crate* crate = push.pushing_crate ? get(push.current_crate) : nullptr) {
-        crate->hspeed = crate->blocked(left_if(hspeed < 0)) ? 0 : hspeed;
+        crate->push(crate->blocked(left_if(hspeed < 0)) ? 0 : hspeed);
     }
 }
 

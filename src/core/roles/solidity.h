@@ -57,10 +57,11 @@ public:
     virtual bool knocks_off_platform() const { return false; }
 };
 
-// A box that the hero pushes, by setting its `hspeed`, and stands on.
+// A box that the hero pushes and stands on.
 class Crate : public Platform, public Ceiling {
 public:
     bool bears_hero() const override { return floater || no_push || (on_ground && !non_stick); }
+    virtual void push(double speed) { hspeed = speed; }
     bool blocked(Side side) const { return side == Side::left ? blocked_left : blocked_right; }
 
     bool floater = false;

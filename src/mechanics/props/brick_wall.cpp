@@ -1,0 +1,33 @@
+#include "mechanics/props/brick_wall.h"
+
+#include "art/core/effects.h"
+#include "art/mechanics/props.h"
+
+namespace sorvane {
+
+BrickWall::BrickWall() : Actor(spr_brick_wall) {}
+
+void BrickWall::break_wall() {
+    puff_burst(spr_puff, centre(), 32);
+    create<BrickWallBrick>(position(), depth, spr_brick_wall_brick);
+    create<BrickWallBrick>({x, y + 16}, depth, spr_brick_wall_brick_b);
+    create<BrickWallBrick>({x + 16, y + 16}, depth, spr_brick_wall_brick_b);
+    remove();
+}
+
+BrickWallMask::BrickWallMask() : Wall(spr_brick_wall) {
+    visible = false;
+}
+
+void BrickWallBrick::on_create() {
+    set_velocity({units(38), units(looks_random().integer(-40, 40))});
+    turning_speed = looks_random().integer(-100, 100);
+}
+
+void BrickWallBrick::step() {
+    fall(units(1));
+    angle += turning_speed * 0.0174;
+    if (y > view_corner().y + view_size().y) remove();
+}
+
+} // namespace sorvane

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/roles/solidity.h"
+
+namespace sorvane {
+
+// One tile of a wall that is there to be ridden through. It is only a picture: its mask is what blocks the way.
+class BrickWall final : public Actor {
+public:
+    static constexpr std::string_view name = "brick_wall";
+
+    BrickWall();
+
+    void break_wall();
+};
+
+class BrickWallMask final : public Wall {
+public:
+    static constexpr std::string_view name = "brick_wall_mask";
+
+    BrickWallMask();
+
+    bool stretches() const override { return true; }
+};
+
+class BrickWallBrick final : public Actor {
+public:
+    static constexpr std::string_view name = "brick_wall_brick";
+
+    explicit BrickWallBrick(const Sprite& picture) : Actor(picture) {}
+
+    void on_create() override;
+    void step() override;
+
+private:
+    int turning_speed = 0;
+};
+
+} // namespace sorvane
