@@ -73,7 +73,8 @@ void add_pads(KindRegistry& kinds) {
     using enum BouncePad::Type;
     kinds.add<Spring>();
     kinds.add<BigSpring>();
-    for (const auto type : {tall_mushroom, mushroom_bottom, mushroom_left, mushroom_right}) kinds.add<Mushroom>(type);
+    for (const auto type : {tall_mushroom, mushroom_bottom, mushroom_left, mushroom_right})
+        kinds.add<Mushroom>(type);
     kinds.add<GrowShroom>();
     kinds.add<Flipper>(Side::left);
     kinds.add<Flipper>(Side::right);

@@ -14,7 +14,9 @@ struct PlainKind {
 template <class Role>
 class Plain final : public Role {
 public:
-    explicit Plain(const PlainKind& kind) : Role(kind.sprite), name(kind.name) { this->visible = kind.visible; }
+    explicit Plain(const PlainKind& kind) : Role(kind.sprite), name(kind.name) {
+        this->visible = kind.visible;
+    }
 
     std::string_view name;
 };

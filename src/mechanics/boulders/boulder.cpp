@@ -94,7 +94,8 @@ void Boulder::meet_sides() {
 }
 
 void Boulder::land() {
-    if (roll.ground_go_left || roll.ground_go_right) hspeed = toward(left_if(roll.ground_go_left), units(roll.ground_speed));
+    if (roll.ground_go_left || roll.ground_go_right)
+        hspeed = toward(left_if(roll.ground_go_left), units(roll.ground_speed));
 
     for (BounceStones& stones : all<BounceStones>()) {
         if (stones.on_screen() && stones.y > bbox_top() && stones.y < bbox_bottom() + tremor_depth)

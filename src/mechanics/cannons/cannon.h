@@ -27,7 +27,8 @@ public:
     // Moves it into its wall by that much, or out again by a negative distance.
     void slide_in(double distance, double frames);
 
-    // Whether an area touches a cannon that fires along that unit vector. Shots going that way pass such walls.
+    // Whether an area touches a cannon that fires along that unit vector. Shots going that way pass such
+    // walls.
     static bool overlaps_one_firing(const Box& area, Vec2 way, const Actor& asker);
 
     std::string_view name;

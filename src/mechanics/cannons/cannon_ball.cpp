@@ -42,7 +42,8 @@ bool CannonBall::terrain_ahead() const {
 
 bool CannonBall::object_ahead() const {
     const Vec2 next = position() + velocity();
-    if (meets_at<Wall>(next, Wall::closed) && !Cannon::overlaps_one_firing(box_at(next), way, *this)) return true;
+    if (meets_at<Wall>(next, Wall::closed) && !Cannon::overlaps_one_firing(box_at(next), way, *this))
+        return true;
     return meets_at<Platform>(next) || (way.y == 0 && meets_at<DangerDoor>(next, DangerDoor::standing));
 }
 

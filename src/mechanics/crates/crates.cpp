@@ -39,7 +39,8 @@ BigSpring& make_carried_big_spring(Actor& carrier) {
 
 void seat_spring(const Actor& carrier, Ref<BouncePad> spring, double off_centre = 0) {
     if (BouncePad* pad = carrier.get(spring))
-        pad->place_at({carrier.centre().x + off_centre - pad->sprite_width() / 2, carrier.y - pad->sprite_height()});
+        pad->place_at(
+            {carrier.centre().x + off_centre - pad->sprite_width() / 2, carrier.y - pad->sprite_height()});
 }
 
 } // namespace
@@ -133,7 +134,8 @@ void BigCrate::contacts() {
 
 void BigCrate::on_remove() {
     for (const Piece& piece : pieces) {
-        auto& debris = create<CrateDebris>(position() + piece.offset, depth, is_barrel() ? piece.of_barrel : piece.of_crate);
+        auto& debris = create<CrateDebris>(position() + piece.offset, depth,
+                                           is_barrel() ? piece.of_barrel : piece.of_crate);
         debris.set_velocity(piece.speed * speedadjust);
     }
     play(is_barrel() ? snd_explode : snd_crate_break);

@@ -113,7 +113,8 @@ void BouncePad::throw_hero(Tovrik& tovrik) {
 void BouncePad::throw_other(Throwable& other) {
     const auto rule = std::ranges::find(design->others, other.thrown_as(), &PadThrow::what);
     if (rule == design->others.end() || !throws(rule->what)) return;
-    if (!springing || design->family == Family::mushroom) dynamic_cast<Actor&>(other).vspeed = -units(rule->speed);
+    if (!springing || design->family == Family::mushroom)
+        dynamic_cast<Actor&>(other).vspeed = -units(rule->speed);
     if (springing) return;
 
     latch();

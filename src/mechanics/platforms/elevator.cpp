@@ -53,7 +53,8 @@ void Elevator::on_create() {
 }
 
 ElevatorPlatform& Elevator::hang_platform(double rope_x) {
-    auto& platform = create<ElevatorPlatform>({rope_x - spr_elevator_platform.width / 2.0, min_height() + length / 2}, depth);
+    auto& platform = create<ElevatorPlatform>(
+        {rope_x - spr_elevator_platform.width / 2.0, min_height() + length / 2}, depth);
     platform.hang_from({rope_x, y + rope_top});
     return platform;
 }
@@ -94,7 +95,9 @@ void Elevator::halt(ElevatorPlatform& platform) const {
 }
 
 void Elevator::step() {
-    const auto sinks = [&](Ref<ElevatorPlatform> platform) { return get(platform) && get(platform)->vspeed > 0; };
+    const auto sinks = [&](Ref<ElevatorPlatform> platform) {
+        return get(platform) && get(platform)->vspeed > 0;
+    };
     const Sprite& wheel = sinks(left_platform)    ? spr_elevator_left
                           : sinks(right_platform) ? spr_elevator_right
                                                   : spr_elevator_stopped;

@@ -36,7 +36,8 @@ void Rotator::on_create() {
     }
     for (const Vec2 arm : arms) {
         const bool spiked = alternate_spikes && arm.x != 0;
-        hang(spiked ? "spiked_ball" : object_to_rotate.name, arm * ((chain_length + 1) * chain_unit), depth - 1);
+        hang(spiked ? "spiked_ball" : object_to_rotate.name, arm * ((chain_length + 1) * chain_unit),
+             depth - 1);
     }
 }
 

@@ -32,7 +32,9 @@ public:
 
     RotatorChain();
 
-    void join_rotator(const Actor& hub, double rotate_speed) override { orbit.join(*this, hub, rotate_speed); }
+    void join_rotator(const Actor& hub, double rotate_speed) override {
+        orbit.join(*this, hub, rotate_speed);
+    }
     void step() override { orbit.turn(*this); }
 
 private:

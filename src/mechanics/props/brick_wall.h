@@ -4,7 +4,8 @@
 
 namespace sorvane {
 
-// One tile of a wall that is there to be ridden through. It is only a picture: its mask is what blocks the way.
+// One tile of a wall that is there to be ridden through. It is only a picture: its mask is what blocks the
+// way.
 class BrickWall final : public Actor {
 public:
     static constexpr std::string_view name = "brick_wall";

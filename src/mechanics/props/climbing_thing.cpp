@@ -13,7 +13,8 @@ struct BarLook {
 };
 
 constexpr BarLook bamboo{spr_climbing_thing_left, spr_climbing_thing, spr_climbing_thing_right};
-constexpr BarLook piping{spr_climbing_thing_space_left, spr_climbing_thing_space, spr_climbing_thing_space_right};
+constexpr BarLook piping{spr_climbing_thing_space_left, spr_climbing_thing_space,
+                         spr_climbing_thing_space_right};
 
 } // namespace
 
@@ -30,7 +31,8 @@ void ClimbingThing::on_create() {
 
 bool ClimbingThing::has_friend(Side side) const {
     const Vec2 beside{x + toward(side, tile_size), y};
-    return meets_at<ClimbingThing>(beside, [&](const ClimbingThing& other) { return other.position() == beside; });
+    return meets_at<ClimbingThing>(beside,
+                                   [&](const ClimbingThing& other) { return other.position() == beside; });
 }
 
 } // namespace sorvane

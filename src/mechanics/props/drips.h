@@ -4,8 +4,8 @@
 
 namespace sorvane {
 
-// A drop of slime. It swells from the ceiling, wobbles, and falls through everything but a `drip_end`, the hero
-// and mice.
+// A drop of slime. It swells from the ceiling, wobbles, and falls through everything but a `drip_end`, the
+// hero and mice.
 class SlimeDrop final : public Actor {
 public:
     static constexpr std::string_view name = "drop";

@@ -30,7 +30,8 @@ const PlainKind danger_door_hurt{"danger_door_hurt", spr_danger_door_hurt, false
 const PlainKind upside_danger_door_hurt{"upside_danger_door_hurt", spr_danger_door_hurt, false};
 
 DangerDoor::DangerDoor(Fitting how)
-    : Actor(spr_upside_danger_door), name(how == Fitting::standing ? "danger_door" : "upside_danger_door"), fitting(how) {}
+    : Actor(spr_upside_danger_door), name(how == Fitting::standing ? "danger_door" : "upside_danger_door"),
+      fitting(how) {}
 
 void DangerDoor::tunables(Tunables& list) {
     list.add("button_number", button_number);
@@ -43,7 +44,8 @@ void DangerDoor::on_create() {
     if (game().possum_mode) move_speed *= possum_factor;
     if (game().hard_mode && !ignore_hard_mode) move_speed *= hard_mode_factor;
     start_y = y;
-    hurt_area = create<Plain<Hazard>>(position(), depth, standing(*this) ? danger_door_hurt : upside_danger_door_hurt);
+    hurt_area = create<Plain<Hazard>>(position(), depth,
+                                      standing(*this) ? danger_door_hurt : upside_danger_door_hurt);
 }
 
 void DangerDoor::open_door() {
@@ -70,7 +72,8 @@ void DangerDoor::land() {
     shake_camera(0.8);
     play_on_screen(snd_small_soft_thud);
     if (on_screen()) rumble_from_side(SidedRumble::small_thud);
-    puff_fan(*this, spr_puff_dirt, {centre().x - 8, static_cast<double>(bbox_bottom())}, {0, 32 * opening_way()});
+    puff_fan(*this, spr_puff_dirt, {centre().x - 8, static_cast<double>(bbox_bottom())},
+             {0, 32 * opening_way()});
 }
 
 void DangerDoor::end_step() {

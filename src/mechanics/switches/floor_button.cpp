@@ -37,7 +37,8 @@ void FloorButton::press() {
     show(*down_picture);
 
     bool all_buttons_are_down = true;
-    for_each_of_set<FloorButton>([&](const FloorButton& other) { all_buttons_are_down &= other.button_is_pressed; });
+    for_each_of_set<FloorButton>(
+        [&](const FloorButton& other) { all_buttons_are_down &= other.button_is_pressed; });
     if (all_buttons_are_down) lock_set();
 }
 

@@ -16,7 +16,8 @@ constexpr double dirt_period = 18;
 } // namespace
 
 void FallingBlock::on_create() {
-    trap.hang(*this, falling_block_sensor, [&](double column_x, double row_y) { return column_ends_at(column_x, row_y); });
+    trap.hang(*this, falling_block_sensor,
+              [&](double column_x, double row_y) { return column_ends_at(column_x, row_y); });
 }
 
 // It goes one row into quicksand, and notes that it has found some.
@@ -40,7 +41,8 @@ void FallingBlock::run_timers() {
     due(crush_timer);
     if (trap.lands(*this)) land();
     if (trap.lets_go(*this))
-        trap.drop(*this, trap.height * tile_size - sprite_height(), trap.height * FallingTrap::frames_per_row);
+        trap.drop(*this, trap.height * tile_size - sprite_height(),
+                  trap.height * FallingTrap::frames_per_row);
 }
 
 void FallingBlock::land() {
@@ -69,12 +71,14 @@ MediumFallingBlock::MediumFallingBlock() : FallingBlock(spr_medium_falling_block
 FallingSpike::FallingSpike() : Actor(spr_falling_spike) {}
 
 void FallingSpike::on_create() {
-    trap.hang(*this, falling_spike_sensor, [&](double column_x, double row_y) { return solid(column_x, row_y); });
+    trap.hang(*this, falling_spike_sensor,
+              [&](double column_x, double row_y) { return solid(column_x, row_y); });
 }
 
 void FallingSpike::run_timers() {
     if (trap.lands(*this)) shatter();
-    if (trap.lets_go(*this)) trap.drop(*this, trap.height * tile_size, (trap.height + 1) * FallingTrap::frames_per_row);
+    if (trap.lets_go(*this))
+        trap.drop(*this, trap.height * tile_size, (trap.height + 1) * FallingTrap::frames_per_row);
 }
 
 void FallingSpike::shatter() {

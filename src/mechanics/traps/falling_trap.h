@@ -24,7 +24,8 @@ public:
             if (offset >= owner.sprite_width()) break;
             int rows = 1;
             const auto row_y = [&] { return owner.bbox_top() + rows * tile_size; };
-            while (row_y() < owner.world().room_height() && !stops_at(owner.bbox_left() + offset, row_y())) ++rows;
+            while (row_y() < owner.world().room_height() && !stops_at(owner.bbox_left() + offset, row_y()))
+                ++rows;
             sensor_list[column] = lay_sensor(owner, sensor, offset, rows);
         }
     }

@@ -25,7 +25,8 @@ void FixedHazard::on_create() {
 }
 
 void FixedHazard::draw(Canvas& canvas) const {
-    const Tiling tiles(design->surface, sprite_size() + design->top_left_margin + design->bottom_right_margin);
+    const Tiling tiles(design->surface,
+                       sprite_size() + design->top_left_margin + design->bottom_right_margin);
     tiles.draw(canvas, position() - design->top_left_margin, image_frame(), design->surface, design->depths);
 }
 

@@ -16,7 +16,8 @@ void QuicksandArea::on_create() {
 }
 
 void QuicksandArea::draw(Canvas& canvas) const {
-    Tiling(spr_quicksand_area, sprite_size()).draw(canvas, position(), image_frame(), spr_quicksand_area, spr_quicksand_depths);
+    Tiling(spr_quicksand_area, sprite_size())
+        .draw(canvas, position(), image_frame(), spr_quicksand_area, spr_quicksand_depths);
 }
 
 } // namespace sorvane
