@@ -17,6 +17,11 @@ constexpr double acceleration(double count) {
     return units(count) * stepadjust;
 }
 
+// A turning speed in the game's own units, as degrees a frame. The factor is 0.0174 exactly, not pi / 180.
+constexpr double turning(double count) {
+    return count * 0.0174;
+}
+
 inline constexpr double standard_gravity = acceleration(2);
 inline constexpr double standard_fall_limit = units(48);
 

@@ -7,9 +7,6 @@
 namespace sorvane {
 namespace {
 
-constexpr Vec2 relaxed{1, 1};
-constexpr Vec2 squashed{1.3, 0.8};
-constexpr Motion squash{6, Ease::in_out_quad};
 constexpr Motion climb_in{9, Ease::in_out_quad};
 constexpr double muzzle_speed = units(86);
 constexpr int flight_frames = 18;
@@ -38,11 +35,11 @@ void Tovrik::enter_cannon(BarrelSensor& sensor, Barrel& barrel) {
     move_to(sensor.position(), climb_in);
     play(snd_enter_cannon);
     barrel.take_hero();
-    barrel.scale(relaxed, squashed, squash);
+    barrel.scale(Barrel::relaxed, Barrel::squashed, Barrel::squash);
 
     cannon.load_timer.arm(barrel.flip_on_enter ? 12.6 : 12);
     cannon.settle_timer.arm(climb_in.frames);
-    cannon.vanish_timer.arm(squash.frames);
+    cannon.vanish_timer.arm(Barrel::squash.frames);
 }
 
 void Tovrik::launch_from_cannon() {
@@ -50,7 +47,7 @@ void Tovrik::launch_from_cannon() {
     if (!barrel || cannon.load_timer.armed() || cannon.leaving) return;
     cannon.leaving = true;
     barrel->can_turn = false;
-    barrel->scale(relaxed, squashed, squash);
+    barrel->scale(Barrel::relaxed, Barrel::squashed, Barrel::squash);
     cannon.shot_timer.arm(12);
 }
 
@@ -58,7 +55,8 @@ void Tovrik::run_cannon_timers() {
     cannon.load_timer.tick();
     if (due(cannon.settle_timer)) cannon.follow = true;
     if (due(cannon.vanish_timer)) {
-        if (Barrel* barrel = get(cannon.barrel)) barrel->scale(squashed, relaxed, squash);
+        if (Barrel* barrel = get(cannon.barrel))
+            barrel->scale(Barrel::squashed, Barrel::relaxed, Barrel::squash);
         alpha = 0;
     }
     if (due(cannon.shot_timer)) shoot_out();

@@ -8,6 +8,11 @@ namespace sorvane {
 // A barrel cannon. It shoots along its angle plus 90 degrees.
 class Barrel : public Actor {
 public:
+    // It bulges as he goes in and as he fires.
+    static constexpr Vec2 relaxed{1, 1};
+    static constexpr Vec2 squashed{1.3, 0.8};
+    static constexpr Motion squash{6, Ease::in_out_quad};
+
     // He has jumped in: start a waiting route, and swing round if it flips on entry.
     virtual void take_hero() = 0;
     // He has fired: resume turning, and in a moment spring back.

@@ -26,7 +26,7 @@ void BrickWallBrick::on_create() {
 
 void BrickWallBrick::step() {
     fall(units(1));
-    angle += turning_speed * 0.0174;
+    angle += turning(turning_speed);
     if (y > view_corner().y + view_size().y) remove();
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/roles/solidity.h"
+
+namespace sorvane {
+
+// The wall that a daikon waits behind. Its side is the way that daikon runs.
+class DaikonMask final : public Wall {
+public:
+    explicit DaikonMask(Side way);
+
+    void on_create() override;
+    void shatter_mask();
+
+    std::string_view name;
+    Side side;
+};
+
+// A piece of a shattered mask.
+class DaikonDebris final : public Actor {
+public:
+    explicit DaikonDebris(Side way);
+
+    void on_create() override;
+    void step() override;
+
+    std::string_view name;
+
+private:
+    Side side;
+    double gravity_speed = 0;
+    double turning_speed = 0;
+};
+
+} // namespace sorvane

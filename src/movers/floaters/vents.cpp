@@ -1,0 +1,53 @@
+#include "movers/floaters/vents.h"
+
+#include "art/movers/balloons.h"
+#include "mechanics/props/small_props.h"
+#include "movers/floaters/balloons.h"
+
+namespace sorvane {
+namespace {
+
+constexpr double rising_speed = units(6);
+
+} // namespace
+
+void Vent::tunables(Tunables& list) {
+    list.add("frequency", frequency);
+    list.add("delay", delay);
+    list.add("on_trigger", on_trigger);
+    for (const char* flag : {"ground_go_left", "ground_go_right", "middle_bottom"}) list.ignore<bool>(flag);
+    for (const char* speed : {"ground_speed", "slow_speed"}) list.ignore<double>(speed);
+}
+
+void Vent::on_create() {
+    if (!on_trigger) start_in(seconds(delay + 0.1));
+}
+
+BalloonGenerator::BalloonGenerator() : Vent(spr_balloon_generator, 6) {}
+
+void BalloonGenerator::spawn() {
+    create<Boss8Heart>(position(), depth).vspeed = -rising_speed;
+}
+
+BigBubbleGenerator::BigBubbleGenerator() : Vent(spr_big_bubble_generator, 8) {}
+
+void BigBubbleGenerator::on_create() {
+    Vent::on_create();
+    trickle_timer.arm(12);
+}
+
+void BigBubbleGenerator::run_timers() {
+    Vent::run_timers();
+    if (due(trickle_timer)) trickle();
+}
+
+void BigBubbleGenerator::spawn() {
+    create<BigBubble>({x - spr_big_bubble.width / 2.0, y}, depth).vspeed = -rising_speed;
+}
+
+void BigBubbleGenerator::trickle() {
+    trickle_timer.arm(30);
+    create<Bubble>({x - 4, y}, depth).vspeed = -units(looks_random().integer(2, 8));
+}
+
+} // namespace sorvane
