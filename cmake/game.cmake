@@ -1,7 +1,7 @@
 # One library for each folder of src/. Each may include only those it is built on.
 
 sorvane_library(sorvane_platform src/platform EXCEPT "^src/platform/sdl/"
-    USES sorvane_sprites $<TARGET_NAME_IF_EXISTS:sorvane_sounds> Threads::Threads)
+    USES sorvane_sprites sorvane_sounds Threads::Threads)
 sorvane_library(sorvane_sdl src/platform/sdl USES sorvane_platform PkgConfig::SDL)
 sorvane_library(sorvane_levels src/levels USES sorvane_platform pugixml::pugixml)
 
@@ -17,18 +17,12 @@ file(MAKE_DIRECTORY ${SORVANE_DATA_DIR})
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets/rooms ${SORVANE_DATA_DIR}/rooms SYMBOLIC)
 
 add_custom_target(baked_assets ALL)
-add_dependencies(baked_assets baked_sheets)
-if(TARGET baked_audio)
-    add_dependencies(baked_assets baked_audio)
-endif()
+add_dependencies(baked_assets baked_sheets baked_audio)
 
-file(GLOB game_main CONFIGURE_DEPENDS src/main.cpp)
-if(game_main)
-    add_executable(sorvane src/main.cpp)
-    target_link_libraries(sorvane PRIVATE sorvane_game sorvane_sdl)
-    add_dependencies(sorvane baked_assets)
-    install(TARGETS sorvane)
-endif()
+add_executable(sorvane src/main.cpp)
+target_link_libraries(sorvane PRIVATE sorvane_game sorvane_sdl)
+add_dependencies(sorvane baked_assets)
+install(TARGETS sorvane)
 
 install(DIRECTORY ${SORVANE_DATA_DIR} DESTINATION share PATTERN rooms EXCLUDE)
 install(DIRECTORY assets/rooms DESTINATION share/sorvane)
