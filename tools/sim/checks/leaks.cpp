@@ -37,9 +37,9 @@ bool inside(const TileMap& tiles, Tile tile) {
     return tile.column >= 0 && tile.column < tiles.columns() && tile.row >= 0 && tile.row < tiles.rows();
 }
 
-// Within the room a wall that can be seen may well open or crumble, so only the unseen ones count there.
+// Within the room a wall object may well open or crumble, so there it does not count.
 bool stops_hero(const World& world, Tile tile) {
-    const auto lasting = [&](const Wall& wall) { return !wall.visible || !inside(world.tiles(), tile); };
+    const auto lasting = [&](const Wall&) { return !inside(world.tiles(), tile); };
     const auto deadly = [](const Hazard& hazard) { return !hazard.spares_hero(); };
     return world.tiles().solid_tile(tile.column, tile.row) ||
            world.overlapping<Wall>(middle_of(tile), nullptr, lasting) ||

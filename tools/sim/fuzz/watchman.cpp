@@ -1,17 +1,17 @@
 #include "sim/fuzz/watchman.h"
 
 #include <algorithm>
-#include <map>
+#include <climits>
 #include <utility>
 
 #include "core/hero/tovrik.h"
-#include "platform/world/room.h"
 
 namespace sorvane::sim {
 namespace {
 
 constexpr double margin = 10 * tile_size; // a hazard under a pit may lie a little outside the room
 constexpr int spell = 600;                // frames
+constexpr int frames_between_counts = 20;
 constexpr int rises_of_a_leak = 8;
 
 bool hero_has_escaped(const World& world) {
@@ -21,32 +21,28 @@ bool hero_has_escaped(const World& world) {
              hero->y < world.room_height() + margin);
 }
 
-std::string commonest_newcomer(const World& world) {
-    std::map<std::string_view, int> counts;
-    for (const Instance* instance : world.instances()) ++counts[instance->kind_name()];
-    for (const Placement& placement : world.room().placements) --counts[placement.kind];
-    const auto most = std::ranges::max_element(counts, {}, &decltype(counts)::value_type::second);
-    return std::to_string(most->second) + " of " + std::string(most->first);
-}
-
 } // namespace
 
 std::optional<std::string> Watchman::inspect(const World& world) {
     if (hero_has_escaped(world)) return "the hero is alive outside the room";
-    if (keeps_growing(world)) return "the number of instances only grows: " + commonest_newcomer(world);
-    return std::nullopt;
+    if (world.room_frame() == 0) kinds_.clear();
+    if (world.room_frame() % frames_between_counts == 0) count_instances(world);
+    return world.room_frame() % spell == 0 ? end_spell() : std::nullopt;
 }
 
-bool Watchman::keeps_growing(const World& world) {
-    if (world.room_frame() == 0) {
-        *this = {};
-        return false;
+void Watchman::count_instances(const World& world) {
+    for (const Instance* instance : world.instances()) ++kinds_[instance->kind_name()].now;
+    for (auto& [kind, census] : kinds_) census.fewest = std::min(census.fewest, std::exchange(census.now, 0));
+}
+
+std::optional<std::string> Watchman::end_spell() {
+    for (auto& [kind, census] : kinds_) {
+        census.rises = census.fewest > census.fewest_before ? census.rises + 1 : 0;
+        if (census.rises >= rises_of_a_leak)
+            return "the number of " + std::string(kind) + " only grows, to " + std::to_string(census.fewest);
+        census.fewest_before = std::exchange(census.fewest, INT_MAX);
     }
-    fewest_ = std::min(fewest_, world.instances().size());
-    if (world.room_frame() % spell != 0) return false;
-    rises_ = fewest_ > fewest_before_ ? rises_ + 1 : 0;
-    fewest_before_ = std::exchange(fewest_, SIZE_MAX);
-    return rises_ >= rises_of_a_leak;
+    return std::nullopt;
 }
 
 } // namespace sorvane::sim

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -13,12 +14,18 @@ public:
     std::optional<std::string> inspect(const World& world);
 
 private:
-    bool keeps_growing(const World& world);
+    // Effects come and go, so it is the fewest of a kind within each spell of time that tells of a leak.
+    struct Census {
+        int now = 0;
+        int fewest = 0;
+        int fewest_before = 0;
+        int rises = 0;
+    };
 
-    // Effects come and go, so it is the fewest instances within each spell that tells of a leak.
-    std::size_t fewest_ = SIZE_MAX;
-    std::size_t fewest_before_ = SIZE_MAX;
-    int rises_ = 0;
+    void count_instances(const World& world);
+    std::optional<std::string> end_spell();
+
+    std::map<std::string_view, Census> kinds_;
 };
 
 } // namespace sorvane::sim
