@@ -21,7 +21,8 @@ protected:
 
     // Runs sorvane-sim in the folder, and gives its exit status.
     int sim(const std::string& arguments) {
-        const std::string command = "cd '" + folder.path.string() + "' && '" SORVANE_SIM "' " + arguments + " 2>&1";
+        const std::string command =
+            "cd '" + folder.path.string() + "' && '" SORVANE_SIM "' " + arguments + " 2>&1";
         FILE* output = popen(command.c_str(), "r");
         lines.clear();
         for (std::array<char, 1024> line{}; std::fgets(line.data(), line.size(), output);)
@@ -38,7 +39,8 @@ TEST_F(CommandLine, RunTracesEveryFrameAndSumsUp) {
     ASSERT_EQ(lines.size(), 157U) << "he is traced while his death freezes the room, too";
     EXPECT_THAT(lines.front(), StartsWith(R"({"frame":1,"kind":"tovrik","x":80.0,)"));
     const std::string summary = lines.back();
-    EXPECT_THAT(summary, StartsWith(R"({"frames":156,"room":"Yard","deaths":1,"highest_level":0,"stars":[],)"));
+    EXPECT_THAT(summary,
+                StartsWith(R"({"frames":156,"room":"Yard","deaths":1,"highest_level":0,"stars":[],)"));
 
     ASSERT_EQ(sim("run Yard.tmx walk.inputs --shot 100=shot.png"), 0);
     EXPECT_THAT(lines, ElementsAre(summary)) << "drawing changes nothing";

@@ -62,7 +62,8 @@ TEST(LevelCheck, NamesEachFaultOnce) {
         {{{7, 3, '?'}}, "key has no variable 'colour'"},
     };
     for (const auto& [changes, fault] : spoiled)
-        EXPECT_THAT(faults_of(folder.path, folder.draw("Level3", level(changes))), ElementsAre(HasSubstr(fault)));
+        EXPECT_THAT(faults_of(folder.path, folder.draw("Level3", level(changes))),
+                    ElementsAre(HasSubstr(fault)));
 }
 
 // Walks right to the child and taps through its talk, up to the frame that enters the next room.

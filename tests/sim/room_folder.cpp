@@ -51,8 +51,9 @@ std::string RoomFolder::draw(const std::string& name, const std::vector<std::str
             const auto letter = letters.find(rows[row][column]);
             tiles << (letter == letters.end() ? rows[row][column] == '#' : letter->second.in_terrain) << ',';
             if (letter == letters.end()) continue;
-            objects << "<object type='" << letter->second.kind << "' x='" << column * 32 << "' y='" << row * 32
-                    << "'><properties>" << letter->second.properties << "</properties></object>\n";
+            objects << "<object type='" << letter->second.kind << "' x='" << column * 32 << "' y='"
+                    << row * 32 << "'><properties>" << letter->second.properties
+                    << "</properties></object>\n";
         }
     }
     std::ostringstream map;
