@@ -33,7 +33,7 @@ void FloorButton::step() {
 
 void FloorButton::press() {
     play(snd_click);
-    rumble(Rumble::item);
+    on_press();
     show(*down_picture);
 
     bool all_buttons_are_down = true;

@@ -21,6 +21,7 @@ public:
 protected:
     FloorButton(const Sprite& up, const Sprite& down) : Actor(up), up_picture(&up), down_picture(&down) {}
 
+    virtual void on_press() {}
     // Run once, on the button that completed the set.
     virtual void on_set_locked() = 0;
 
@@ -57,6 +58,7 @@ public:
     void run_timers() override;
 
 private:
+    void on_press() override { rumble(Rumble::item); }
     void on_set_locked() override;
 
     bool explode = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bosses/boss.h"
 #include "core/hero/tovrik.h"
 #include "core/stage/stage_markers.h"
 #include "platform/hash.h"
@@ -55,8 +56,9 @@ bool errand_done(const Instance* errand) {
     return mount && mount->hero()->rides(*mount);
 }
 
-int hits_left(const World& /*world*/) {
-    return 0;
+int hits_left(const World& world) {
+    const auto* boss = world.first<Boss>();
+    return boss ? boss->hits_left() : 0;
 }
 
 std::uint64_t changes_in(const World& world) {

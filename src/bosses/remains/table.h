@@ -1,0 +1,18 @@
+#pragma once
+
+#include "bosses/remains/remains.h"
+
+// Every boss's remains and gibs, where they differ from the defaults of their designs.
+namespace sorvane {
+
+class KindRegistry;
+
+namespace remains {
+
+extern const RemainsDesign boss11;
+
+} // namespace remains
+
+void add_remains_kinds(KindRegistry& kinds);
+
+} // namespace sorvane
