@@ -26,13 +26,16 @@ int density_for(double scale) {
 }
 
 bake::Image blank_image(Vec2 size, double scale) {
-    const Vec2 largest = size * std::max<double>(scale, density_for(scale));
-    if (std::max(largest.x, largest.y) > longest_side || largest.x * largest.y > most_pixels)
-        throw std::runtime_error("the picture would be too large: choose a smaller --area or --scale");
     return {static_cast<int>(std::ceil(size.x * scale)), static_cast<int>(std::ceil(size.y * scale))};
 }
 
 } // namespace
+
+void Diagram::require_drawable(Vec2 size, double scale) {
+    const Vec2 largest = size * std::max<double>(scale, density_for(scale));
+    if (std::max(largest.x, largest.y) > longest_side || largest.x * largest.y > most_pixels)
+        throw std::runtime_error("the picture would be too large: choose a smaller --area or --scale");
+}
 
 Diagram::Diagram(const Picture& picture, Vec2 corner, double scale)
     : corner_(corner), size_(picture.size), scale_(scale), image_(blank_image(size_, scale)),

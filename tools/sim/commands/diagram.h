@@ -14,6 +14,9 @@ namespace sorvane::sim {
 // A picture of part of a room, with a designer's notes drawn over it. Notes are placed in room coordinates.
 class Diagram {
 public:
+    // Throws if there is no drawing so much: ask before making the picture.
+    static void require_drawable(Vec2 size, double scale);
+
     Diagram(const Picture& picture, Vec2 corner, double scale);
 
     // Its collision box and position; an invisible one is named too.

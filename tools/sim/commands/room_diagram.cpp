@@ -24,6 +24,7 @@ bool belongs_to_room(const Instance& instance) {
 } // namespace
 
 Diagram room_diagram(World world, const Area& area, double scale) {
+    Diagram::require_drawable(area.size, scale);
     widen_view(world, area);
     return {*world.snapshot(belongs_to_room), area.corner, scale};
 }
