@@ -30,10 +30,11 @@ TEST(Boulder, LandsWithOneThumpStirsStonesAndRollsOverTheHero) {
     Scene scene(Scene::hall());
     roll_left(scene).place("bounce_stones", on_floor(640));
     ASSERT_TRUE(scene.run_until([&] { return scene.named("bounce_stones")->y < floor_y - 40; }));
-    EXPECT_TRUE(dies(scene.emerge()));
+    scene.emerge().run(30);
+    EXPECT_EQ(scene.named("bounce_stones")->y, floor_y - 32);
+    EXPECT_TRUE(dies(scene));
     EXPECT_DOUBLE_EQ(scene.the<Boulder>().hspeed, -units(25));
     EXPECT_EQ(scene.stand_ins.audio.plays(snd_big_thud), 1);
-    EXPECT_EQ(scene.named("bounce_stones")->y, floor_y - 32);
 }
 
 TEST(Boulder, IsHaltedByTerrainWallsAndStops) {

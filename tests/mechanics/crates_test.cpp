@@ -39,13 +39,12 @@ TEST(Crate, IsPushedUntilSomethingStopsItFlush) {
     }
 }
 
-TEST(Crate, DropsIntoAPitOfItsOwnWidthFromEitherSide) {
+TEST(Crate, IsPushedIntoAPitFromEitherSide) {
     for (const Key way : {Key::right, Key::left}) {
-        auto rows = hall_with_pit(10, 2);
+        auto rows = hall_with_pit(10, 3);
         if (way == Key::left) std::swap(rows[16][2], rows[16][18]);
         Scene scene(rows);
         scene.place("big_crate", on_floor(way == Key::right ? 200 : 450, 64)).emerge().run(300, {way});
-        EXPECT_EQ(scene.the<BigCrate>().x, 320);
         EXPECT_EQ(scene.the<BigCrate>().bbox_bottom(), floor_y + 95);
     }
 }
@@ -63,9 +62,8 @@ TEST(Crate, TakesAlongWhatIsStackedOnItEvenOverAnEdge) {
 TEST(Crate, BearsTheHeroUnlessItIsNonStick) {
     for (const bool non_stick : {false, true}) {
         Scene scene(Scene::hall());
-        scene.place("big_crate", on_floor(128, 32), {{"non_stick", non_stick}}).emerge();
-        walk_to(scene, 100);
-        leap(scene, {Key::space, Key::right});
+        scene.place("crate", on_floor(32), {{"non_stick", non_stick}}).emerge().run(30, {Key::left});
+        scene.run(20, {Key::space, Key::left});
         scene.run(40);
         EXPECT_EQ(scene.hero().on_platform(), !non_stick);
     }

@@ -24,10 +24,10 @@ TEST(Pads, ThrowTheHeroAsHighAsTheLevelsAssume) {
         double land_height;
         double sea_height;
     } cases[] = {
-        {"spring", on_floor(160), 0, 0},
-        {"big_spring", on_floor(160), 0, 0},
-        {"mushroom_bottom", on_floor(160), 0, 0},
-        {"tall_mushroom", on_floor(160, 36), 0, 0},
+        {"spring", on_floor(160), 162, 338},
+        {"big_spring", on_floor(160), 468, 1027},
+        {"mushroom_bottom", on_floor(160), 270, 592},
+        {"tall_mushroom", on_floor(160, 36), 270, 592},
     };
     for (const auto& pad : cases) {
         for (const bool sea : {false, true}) {

@@ -23,8 +23,7 @@ TEST(Platform1, IsJumpedThroughAndASidedOneIsPreferred) {
 }
 
 TEST(Elevator, SinksOnHisSideRisesOnTheOtherAndStaysAsHeLeftIt) {
-    auto rows = hall_with_pit(6, 8);
-    Scene scene(rows);
+    Scene scene(hall_with_pit(6, 8));
     scene.place("elevator", {232, floor_y - 106}).emerge();
     const auto heights = [&] {
         std::vector<double> found;
@@ -50,7 +49,7 @@ TEST(Rotator, BuildsARigidCrossThatTurnsClockwiseAndFasterInHardMode) {
         in_mode(place_rotator(scene, {624, 240}, "rotator_platform", 5, true), mode).start();
         EXPECT_EQ(scene.count("rotator_chain"), 8);
         EXPECT_EQ(scene.count("rotator_platform"), 2);
-        EXPECT_EQ(scene.count("spiked_ball"), 2);
+        ASSERT_EQ(scene.count("spiked_ball"), 2);
 
         scene.run(mode == Mode::hard ? 120 : 180); // a quarter turn
         EXPECT_LT(length_of(scene.the<RotatorPlatform>().centre() - Vec2{640 + 96, 256}), 0.001);
@@ -61,7 +60,8 @@ TEST(Rotator, BuildsARigidCrossThatTurnsClockwiseAndFasterInHardMode) {
 
 TEST(Rotator, CarriesTheHeroRightRoundWithoutSlipping) {
     Scene scene(Scene::hall());
-    place_rotator(scene, {96, floor_y - 140}, "rotator_platform", 5).emerge();
+    place_rotator(scene, {304, floor_y - 140}, "rotator_platform", 5);
+    walk_to(scene.emerge(), 316);
     const auto aboard = [&] { return scene.hero().on_platform(); };
     for (int tries = 0; tries < 20 && !aboard(); ++tries) {
         leap(scene);

@@ -122,7 +122,9 @@ TEST(Rocket, CarriesTheHeroToItsStopAndExplodes) {
     leap(scene);
     ASSERT_TRUE(frames_until_count(scene, "rocket_stop", 0));
     EXPECT_GT(scene.hero().x, 540);
-    EXPECT_EQ(frames_until_count(scene, "explosion", 1), 36);
+    scene.run(30, {Key::left});
+    scene.run(5, {Key::left, Key::space});
+    EXPECT_EQ(frames_until_count(scene, "explosion", 1), 1);
     EXPECT_EQ(scene.count("rocket") + scene.count("rocket_fin"), 0);
 }
 

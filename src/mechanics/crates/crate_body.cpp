@@ -104,7 +104,7 @@ void CrateBody::meet_terrain_sideways(Platform& self) {
     const double column = (self.hspeed > 0 ? box.right + 1 : box.left - 1) + self.hspeed;
     if (!self.solid(column, box.top) && !self.solid(column, box.bottom)) return;
     blocked_ahead(self) = true;
-    self.x = to_pixel(self.x / snap_grid) * snap_grid; // so that it drops into a gap of its own width
+    self.x = to_pixel(self.x / snap_grid) * snap_grid; // which leaves it flush with the tile
     self.hspeed = 0;
 }
 
