@@ -5,9 +5,18 @@
 #include "fixtures.h"
 #include "mechanics/props/brick_wall.h"
 #include "mechanics/props/climbing_thing.h"
+#include "mechanics/roles.h"
 
 namespace sorvane {
 namespace {
+
+class Rodent final : public Marker, public Mutable {
+public:
+    static constexpr std::string_view name = "test_rodent";
+    void mutate() override { mutant = true; }
+
+    bool mutant = false;
+};
 
 TEST(CollectableStar, IsTakenByTouchAndOnceHeldShowsOnlyInTimerMode) {
     const struct {
@@ -47,12 +56,15 @@ TEST(Drips, BurstHarmlesslyOnTheHeroOrAMarkerAndNeverPileUp) {
     EXPECT_GT(scene.stand_ins.audio.plays(snd_drop), 20);
 }
 
-TEST(Drips, MutateAMouseOnScreen) {
+TEST(Drips, MutateAMouseOnlyOnScreen) {
     Scene scene(Scene::hall());
-    scene.place("mouse", on_floor(600, 16)).run(30);
-    scene.world().create_named("drop", scene.named("mouse")->centre(), 0);
     scene.run(2);
-    EXPECT_EQ(scene.stand_ins.audio.plays(snd_mouse), 1);
+    for (const double x : {600, 1150}) {
+        const auto& mouse = scene.world().create<Rodent>({x, 300}, 0);
+        scene.world().create_named("drop", mouse.centre(), 0);
+        scene.run(1);
+        EXPECT_EQ(mouse.mutant, x == 600);
+    }
 }
 
 TEST(Props, ThatAreSpawnedClearThemselvesAway) {

@@ -31,6 +31,14 @@ TEST(Key, ThatFitsNothingStaysAndSoundsOnce) {
     EXPECT_EQ(scene.stand_ins.audio.plays(snd_unlock), 1);
 }
 
+TEST(Key, OfLevel40SendsTheCameraToItsLocks) {
+    Scene scene(Scene::hall(), "Level40");
+    scene.place("key", on_floor(160, 40)).place("locked_block", on_floor(640)).emerge();
+    frames_until_count(scene, "key", 0, {Key::right});
+    EXPECT_EQ(scene.count("camera_peek"), 1);
+    EXPECT_EQ(scene.game().camera_boundary_number, 2);
+}
+
 TEST(LockedBlock, StaysInLevel30AsAHoleThatCanBeClosedAgain) {
     Scene scene(Scene::hall(), "Level30");
     scene.place("key", on_floor(128, 40)).place("locked_block", on_floor(192), {set("extra_delay", 1.05)});
@@ -70,12 +78,16 @@ TEST(Buttons, AHiddenOneIsInertAndAnExplodingOneGoes) {
     EXPECT_EQ(scene.count("button"), 1);
 }
 
-TEST(BigButton, OpensNumberZeroOnce) {
+TEST(BigButton, StartsTheFloodAndOpensNumberZeroOnce) {
     Scene scene(Scene::hall());
+    scene.place("rising_water", {0, 700}, {{"path_string", "U2"}, set("move_speed", 0.3), flag("touch_to_start")});
     scene.place("big_button", on_floor(160)).place("button_block", on_floor(640));
     scene.place("button_block", on_floor(672), {set("button_number", 1)});
-    walk_to(scene.emerge(), 280);
+    scene.emerge().run(60);
+    EXPECT_EQ(scene.named("rising_water")->y, 700);
+    walk_to(scene, 280);
     walk_to(scene, 100);
+    EXPECT_LT(scene.named("rising_water")->y, 700);
     EXPECT_EQ(scene.count("button_block"), 1);
     EXPECT_EQ(scene.stand_ins.audio.plays(snd_click), 1);
 }
