@@ -16,14 +16,16 @@ TEST(Cannon, KeepsItsRhythmWhichHardModeHurriesInMostLevels) {
         Mode mode;
         int period;
     } cases[] = {
-        {"cannon_left", "Test", Mode::normal, 120}, {"cannon_left", "Level17", Mode::hard, 90},
+        {"cannon_left", "Test", Mode::normal, 120},   {"cannon_left", "Level17", Mode::hard, 90},
         {"cannon_right", "Level17", Mode::hard, 120}, {"cannon_right", "Level18", Mode::hard, 90},
-        {"cannon_up", "Level18", Mode::hard, 120}, {"cannon_down", "Level36", Mode::hard, 120},
+        {"cannon_up", "Level18", Mode::hard, 120},    {"cannon_down", "Level36", Mode::hard, 120},
     };
     for (const auto& [kind, room, mode, period] : cases) {
         Scene scene(Scene::hall(), room);
         in_mode(scene.place(kind, {400, 200}), mode);
-        const auto shot = [&](int number) { return scene.run_until([&] { return scene.stand_ins.audio.plays(snd_cannon) == number; }); };
+        const auto shot = [&](int number) {
+            return scene.run_until([&] { return scene.stand_ins.audio.plays(snd_cannon) == number; });
+        };
         EXPECT_EQ(shot(1), 6) << kind;
         EXPECT_EQ(shot(2), period) << kind << " in " << room;
     }
@@ -36,10 +38,14 @@ TEST(CannonBall, BurstsOnWhatStandsInItsWay) {
         Vec2 at;
         bool bursts;
     } cases[] = {
-        {"cannon_left", "cannon_left", {500, 100}, false}, {"cannon_left", "cannon_right", {500, 100}, true},
-        {"cannon_left", "locked_block", {500, 116}, true}, {"cannon_left", "platform1", {500, 124}, true},
-        {"cannon_left", "danger_door", {500, 100}, true}, {"cannon_left", "upside_danger_door", {500, 100}, false},
-        {"cannon_down", "danger_door", {400, 200}, false}, {"cannon_down", "platform1", {416, 200}, true},
+        {"cannon_left", "cannon_left", {500, 100}, false},
+        {"cannon_left", "cannon_right", {500, 100}, true},
+        {"cannon_left", "locked_block", {500, 116}, true},
+        {"cannon_left", "platform1", {500, 124}, true},
+        {"cannon_left", "danger_door", {500, 100}, true},
+        {"cannon_left", "upside_danger_door", {500, 100}, false},
+        {"cannon_down", "danger_door", {400, 200}, false},
+        {"cannon_down", "platform1", {416, 200}, true},
     };
     for (const auto& [cannon, obstacle, at, bursts] : cases) {
         Scene scene(Scene::hall());
@@ -74,7 +80,8 @@ TEST(Cannon, MayBeBrokenForThePossum) {
 TEST(Cannon, ThatWaitsIsStartedByARidingHeroOnly) {
     for (const bool mounted : {false, true}) {
         Scene scene(Scene::hall());
-        scene.place("cannon_left", {400, 32}, {flag("wait_for_trigger")}).place("cannon_start", {480, 0}, {}, Vec2{32, floor_y});
+        scene.place("cannon_left", {400, 32}, {flag("wait_for_trigger")})
+            .place("cannon_start", {480, 0}, {}, Vec2{32, floor_y});
         if (mounted) scene.place("roravu", {200, floor_y}, {{"talk", false}});
         scene.emerge().run(60);
         walk_to(scene, 560);

@@ -71,7 +71,8 @@ TEST(Crate, BearsTheHeroUnlessItIsNonStick) {
 
 TEST(Crate, RidesATurningPlatformUntilACrateStop) {
     Scene scene(Scene::hall());
-    scene.place("rotator", {624, 240}, {{"object_to_rotate", "rotator_platform"}, set("chain_length", 7), set("rotate_speed", 50)});
+    scene.place("rotator", {624, 240},
+                {{"object_to_rotate", "rotator_platform"}, set("chain_length", 7), set("rotate_speed", 50)});
     scene.place("crate", {624, 88}).place("crate_stop", {740, 230}).run(90);
     EXPECT_NEAR(scene.the<SmallCrate>().x - scene.the<RotatorPlatform>().x, 16, 2);
     EXPECT_GT(scene.the<SmallCrate>().x, 700);
@@ -82,7 +83,8 @@ TEST(Crate, RidesATurningPlatformUntilACrateStop) {
 TEST(Crate, SinksInQuicksandAndABigOneBreaksLeavingItsSpring) {
     Scene scene(hall_with_pit(10, 6));
     scene.place("quicksand_area", {320, floor_y}, {}, Vec2{192, 96});
-    scene.place("big_crate", on_floor(320, 100), {flag("has_spring")}).place("huge_crate", on_floor(400, 100));
+    scene.place("big_crate", on_floor(320, 100), {flag("has_spring")})
+        .place("huge_crate", on_floor(400, 100));
     ASSERT_TRUE(frames_until_count(scene, "crate_debris", 4));
     EXPECT_EQ(scene.count("big_crate"), 0);
     EXPECT_EQ(scene.count("spring"), 1);
@@ -102,7 +104,8 @@ TEST(Crate, ABarrelSplashesOnceAndExplodesWhenRemoved) {
 
 TEST(Crate, AFloaterRisesWithTheWaterAndStaysUnderACeiling) {
     Scene scene(Scene::hall());
-    scene.place("big_crate", on_floor(640, 64), {flag("floater")}).run(10); // with no water it is a plain crate
+    scene.place("big_crate", on_floor(640, 64), {flag("floater")})
+        .run(10); // with no water it is a plain crate
     auto& water = scene.world().create<Water>({0, floor_y}, 0);
     water.vspeed = -1;
     scene.run(200);

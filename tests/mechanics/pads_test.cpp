@@ -32,10 +32,14 @@ TEST(Pads, ThrowTheHeroAsHighAsTheLevelsAssume) {
     for (const auto& pad : cases) {
         for (const bool sea : {false, true}) {
             Scene scene(Scene::hall(), sea ? "SeaTest" : "Test");
-            scene.place(pad.kind, pad.at).emerge().run_until([&] { return scene.hero().springing; }, {Key::right});
+            scene.place(pad.kind, pad.at)
+                .emerge()
+                .run_until([&] { return scene.hero().springing; }, {Key::right});
             scene.run_until([&] { return scene.hero().vspeed >= 0; });
-            EXPECT_NEAR(floor_y - 1 - scene.hero().bbox_bottom(), sea ? pad.sea_height : pad.land_height, 1) << pad.kind;
-            EXPECT_EQ(scene.stand_ins.audio.plays(snd_spring_boing) + scene.stand_ins.audio.plays(snd_bounce), 1);
+            EXPECT_NEAR(floor_y - 1 - scene.hero().bbox_bottom(), sea ? pad.sea_height : pad.land_height, 1)
+                << pad.kind;
+            EXPECT_EQ(scene.stand_ins.audio.plays(snd_spring_boing) + scene.stand_ins.audio.plays(snd_bounce),
+                      1);
         }
     }
 }
@@ -94,7 +98,8 @@ TEST(BigSpring, ThrowsAHugeCrateUnlessItRidesOnOne) {
         Scene scene(Scene::hall());
         if (placed) scene.place("big_spring", on_floor(656));
         scene.place("huge_crate", on_floor(640, 200), {flag("has_spring")});
-        EXPECT_EQ(scene.run_until([&] { return scene.the<HugeCrate>().y < 100; }, {}, 200).has_value(), placed);
+        EXPECT_EQ(scene.run_until([&] { return scene.the<HugeCrate>().y < 100; }, {}, 200).has_value(),
+                  placed);
     }
 }
 
@@ -113,7 +118,9 @@ TEST(Flipper, BlocksFromTheSideAndThrowsFromAbove) {
     EXPECT_EQ(scene.named("flipper_left")->angle, 0);
 
     Scene possum(Scene::hall());
-    EXPECT_EQ(in_mode(possum.place("flipper_left", {176, 300}), Mode::possum).start().count("flipper_left_blocker"), 0);
+    EXPECT_EQ(
+        in_mode(possum.place("flipper_left", {176, 300}), Mode::possum).start().count("flipper_left_blocker"),
+        0);
 }
 
 TEST(GrowShroom, BecomesATallMushroom) {

@@ -9,13 +9,19 @@
 namespace sorvane {
 namespace {
 
-Scene& place_rotator(Scene& scene, Vec2 at, const char* kind, int chain_length, bool alternate_spikes = false) {
-    return scene.place("rotator", at, {{"object_to_rotate", kind}, set("chain_length", chain_length), set("rotate_speed", 50), {"alternate_spikes", alternate_spikes}});
+Scene& place_rotator(Scene& scene, Vec2 at, const char* kind, int chain_length,
+                     bool alternate_spikes = false) {
+    return scene.place("rotator", at,
+                       {{"object_to_rotate", kind},
+                        set("chain_length", chain_length),
+                        set("rotate_speed", 50),
+                        {"alternate_spikes", alternate_spikes}});
 }
 
 TEST(Platform1, IsJumpedThroughAndASidedOneIsPreferred) {
     Scene scene(Scene::hall());
-    for (const char* kind : {"platform1", "platform1_right", "platform1_left"}) scene.place(kind, on_floor(32, 40), {}, Vec2{128, 16});
+    for (const char* kind : {"platform1", "platform1_right", "platform1_left"})
+        scene.place(kind, on_floor(32, 40), {}, Vec2{128, 16});
     scene.emerge().run(30);
     leap(scene);
     scene.run(30);
@@ -27,7 +33,8 @@ TEST(Elevator, SinksOnHisSideRisesOnTheOtherAndStaysAsHeLeftIt) {
     scene.place("elevator", {232, floor_y - 106}).emerge();
     const auto heights = [&] {
         std::vector<double> found;
-        for (const auto& platform : scene.world().all<ElevatorPlatform>()) found.push_back(platform.y - floor_y);
+        for (const auto& platform : scene.world().all<ElevatorPlatform>())
+            found.push_back(platform.y - floor_y);
         return found;
     };
     walk_to(scene, 230);

@@ -41,7 +41,8 @@ TEST(ClimbingThing, ARowHasBracketsAtItsEndsAndCarriesTheHeroAlong) {
     scene.emerge().run(30);
     std::vector<const Sprite*> pieces;
     for (const auto& bar : scene.world().all<ClimbingThing>()) pieces.push_back(bar.sprite_index);
-    EXPECT_EQ(pieces, (std::vector{&spr_climbing_thing_space_left, &spr_climbing_thing_space, &spr_climbing_thing_space_right, &spr_climbing_thing_space_right}));
+    EXPECT_EQ(pieces, (std::vector{&spr_climbing_thing_space_left, &spr_climbing_thing_space,
+                                   &spr_climbing_thing_space_right, &spr_climbing_thing_space_right}));
 
     leap(scene);
     walk_to(scene, 150);
@@ -50,7 +51,9 @@ TEST(ClimbingThing, ARowHasBracketsAtItsEndsAndCarriesTheHeroAlong) {
 
 TEST(Drips, BurstHarmlesslyOnTheHeroOrAMarkerAndNeverPileUp) {
     Scene scene(Scene::hall());
-    scene.place("drip_generator", {72, 320}).place("drip_generator", {400, 320}).place("drip_end", {400, floor_y});
+    scene.place("drip_generator", {72, 320})
+        .place("drip_generator", {400, 320})
+        .place("drip_end", {400, floor_y});
     scene.place("drip_generator", {600, 320}).emerge();
     EXPECT_FALSE(scene.run_until([&] { return scene.count("drop") > 7 || scene.hero().dead; }, {}, 5000));
     EXPECT_GT(scene.stand_ins.audio.plays(snd_drop), 20);
@@ -68,7 +71,8 @@ TEST(Drips, MutateAMouseOnlyOnScreen) {
 }
 
 TEST(Props, ThatAreSpawnedClearThemselvesAway) {
-    for (const char* kind : {"bubble", "heart", "star", "leaf", "snow_flake", "brick_wall_brick", "crate_debris"}) {
+    for (const char* kind :
+         {"bubble", "heart", "star", "leaf", "snow_flake", "brick_wall_brick", "crate_debris"}) {
         Scene scene(Scene::hall(), "DesertTest");
         scene.place(kind, {400, 300}).run(10);
         EXPECT_EQ(scene.count(kind), 1) << kind;

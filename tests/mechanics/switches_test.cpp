@@ -57,7 +57,9 @@ TEST(LockedBlock, StaysInLevel30AsAHoleThatCanBeClosedAgain) {
 TEST(Buttons, OpenTheirBlocksOnlyWhenAllAreHeldAtOnce) {
     for (const bool with_crate : {false, true}) {
         Scene scene(Scene::hall());
-        scene.place("button", on_floor(160)).place("button", on_floor(320)).place("button_block", on_floor(640));
+        scene.place("button", on_floor(160))
+            .place("button", on_floor(320))
+            .place("button_block", on_floor(640));
         scene.place("button", on_floor(800), {set("button_number", 2)}).place("timer_button", on_floor(900));
         if (with_crate) scene.place("crate", on_floor(320, 100));
         walk_to(scene.emerge(), with_crate ? 240 : 400);
@@ -80,7 +82,8 @@ TEST(Buttons, AHiddenOneIsInertAndAnExplodingOneGoes) {
 
 TEST(BigButton, StartsTheFloodAndOpensNumberZeroOnce) {
     Scene scene(Scene::hall());
-    scene.place("rising_water", {0, 700}, {{"path_string", "U2"}, set("move_speed", 0.3), flag("touch_to_start")});
+    scene.place("rising_water", {0, 700},
+                {{"path_string", "U2"}, set("move_speed", 0.3), flag("touch_to_start")});
     scene.place("big_button", on_floor(160)).place("button_block", on_floor(640));
     scene.place("button_block", on_floor(672), {set("button_number", 1)});
     scene.emerge().run(60);

@@ -12,7 +12,8 @@ namespace {
 // Walks him onto a timer button at x 128, and ends on the frame of the press.
 void press(Scene& scene, Mode mode = Mode::normal) {
     in_mode(scene.place("timer_button", on_floor(128)), mode).emerge();
-    ASSERT_TRUE(scene.run_until([&] { return scene.named("timer_button")->shows(spr_timer_button_down); }, {Key::right}));
+    ASSERT_TRUE(scene.run_until([&] { return scene.named("timer_button")->shows(spr_timer_button_down); },
+                                {Key::right}));
 }
 
 TEST(TimerButton, PopsUpWhenItsSlowestTargetIsDone) {
@@ -29,7 +30,8 @@ TEST(TimerButton, PopsUpWhenItsSlowestTargetIsDone) {
         Scene scene(Scene::hall());
         for (const char* target : targets) scene.place(target, {640, 200});
         press(scene);
-        EXPECT_EQ(scene.run_until([&] { return scene.named("timer_button")->shows(spr_timer_button); }), frames);
+        EXPECT_EQ(scene.run_until([&] { return scene.named("timer_button")->shows(spr_timer_button); }),
+                  frames);
         scene.run(60);
         EXPECT_EQ(scene.stand_ins.audio.plays(snd_click), 1) << "he is still standing on it";
     }
@@ -41,7 +43,8 @@ TEST(TimerBlock, IsSolidForASpellThatOneBlockTicksAloud) {
         Mode mode;
         int frames;
         int ticks;
-    } cases[] = {{"Test", Mode::normal, 318, 14}, {"Test", Mode::hard, 263, 13}, {"Level37", Mode::hard, 318, 14}};
+    } cases[] = {
+        {"Test", Mode::normal, 318, 14}, {"Test", Mode::hard, 263, 13}, {"Level37", Mode::hard, 318, 14}};
     for (const auto& [room, mode, frames, ticks] : cases) {
         Scene scene(Scene::hall(), room);
         press(scene.place("timer_block", {640, 200}).place("timer_block", {672, 200}), mode);
@@ -66,7 +69,8 @@ TEST(TimerBlock, IsSafeToLeanAndStandOn) {
 TEST(TimerBlock, ReversedClosesOnTheHeroButWaitsForThePossum) {
     for (const Mode mode : {Mode::normal, Mode::possum}) {
         Scene scene(Scene::hall());
-        for (const double x : {224, 256, 288, 320}) scene.place("timer_block", on_floor(x), {flag("reverse")});
+        for (const double x : {224, 256, 288, 320})
+            scene.place("timer_block", on_floor(x), {flag("reverse")});
         press(scene, mode);
         ASSERT_TRUE(walk_to(scene, 240));
         ASSERT_EQ(dies(scene, {}, 400), mode == Mode::normal);

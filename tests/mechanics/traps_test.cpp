@@ -9,7 +9,8 @@ namespace sorvane {
 namespace {
 
 TEST(FixedHazards, KillAndKeepTheirMarginsHoweverTheyAreStretched) {
-    for (const char* kind : {"spikes_up", "spikes_down", "spikes_left", "spikes_right", "hurt_area", "sauce_pool"}) {
+    for (const char* kind :
+         {"spikes_up", "spikes_down", "spikes_left", "spikes_right", "hurt_area", "sauce_pool"}) {
         Scene scene(Scene::hall());
         scene.place(kind, on_floor(160), {}, Vec2{320, 32}).emerge();
         EXPECT_TRUE(dies(scene, {Key::right})) << kind;
@@ -76,7 +77,8 @@ TEST(FallingBlock, SinksInSandAnywhereBelowItAndInNoOther) {
     for (const auto& [x, sinks] : cases) {
         Scene scene(hall_with_pit(6, 12));
         scene.place("quicksand_area", {192, floor_y}, {}, Vec2{384, 96});
-        scene.place("platform1", {192, floor_y - 2}, {}, Vec2{384, 16}).place("medium_falling_block", {x, 256});
+        scene.place("platform1", {192, floor_y - 2}, {}, Vec2{384, 16})
+            .place("medium_falling_block", {x, 256});
         ASSERT_TRUE(walk_to(scene.emerge(), 800));
         scene.run(600);
         EXPECT_EQ(scene.count<FallingBlock>(), sinks ? 0 : 1) << x;
