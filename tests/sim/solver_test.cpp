@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "sim/solver/polish.h"
+#include "sim/solver/search.h"
+#include "support/scene.h"
+
+namespace sorvane::sim {
+namespace {
+
+constexpr double floor_y = Scene::floor_y;
+
+// The hall, with a pit of spikes from column 12 on.
+std::vector<std::string> hall_with_pit(int tiles) {
+    auto rows = Scene::hall();
+    rows[16].replace(12, tiles, tiles, '.');
+    rows.emplace_back(40, '#');
+    return rows;
+}
+
+void furnish(Scene& scene, int pit_tiles = 0) {
+    scene.place("baby", {36 * 32, floor_y - 32});
+    if (pit_tiles > 0) scene.place("hurt_area", {12 * 32, floor_y + 8}, {}, Vec2{pit_tiles * 32.0, 24});
+}
+
+void shut_the_way(Scene& scene, const std::string& block) {
+    for (int row = 0; row < 16; ++row) scene.place(block, {30 * 32, row * 32.0});
+}
+
+void expect_solved(Scene& scene, const Hints& hints = {}) {
+    const World start = scene.start().world();
+    const SearchResult result = search(start, {.hints = hints, .time_limit = 600});
+    ASSERT_TRUE(result.found);
+    for (const Move move : trim(start, result.moves, false, 1)) play(scene.world(), move);
+    EXPECT_TRUE(scene.hero().exiting);
+}
+
+TEST(Solver, ClimbsToAKeyAndComesBack) {
+    auto rows = Scene::hall();
+    rows[13].replace(20, 3, "###");
+    rows[11].replace(14, 3, "###");
+    rows[9].replace(5, 6, "######");
+    Scene scene(rows);
+    furnish(scene);
+    shut_the_way(scene, "locked_block");
+    expect_solved(scene.place("key", {5 * 32, 7 * 32}));
+}
+
+TEST(Solver, PushesACrateOntoOneButtonAndStandsOnTheOther) {
+    for (const char* hints : {"", "crate 14 15\nhero 24 15 # the other button"}) {
+        Scene scene(Scene::hall());
+        furnish(scene);
+        shut_the_way(scene, "button_block");
+        scene.place("big_crate", {7 * 32, floor_y - 64});
+        scene.place("button", {14 * 32, floor_y - 32}).place("button", {24 * 32, floor_y - 32});
+        expect_solved(scene, parse_hints(hints));
+    }
+}
+
+TEST(Solver, WaitsForARaft) {
+    Scene scene(hall_with_pit(18));
+    furnish(scene, 18);
+    scene.place("raft", {26 * 32, floor_y - 16}, {{"path_string", "L14|R14"}, {"move_speed", 0.5}});
+    expect_solved(scene);
+}
+
+TEST(Solver, ShowsWhereHeDiedWhenAGapIsTooWide) {
+    Scene scene(hall_with_pit(12));
+    furnish(scene, 12);
+    const SearchResult result = search(scene.start().world(), {.time_limit = 1});
+    EXPECT_FALSE(result.found);
+    EXPECT_LT(result.progress.furthest.x, 24 * 32);
+    for (const Vec2 death : result.deaths) EXPECT_NEAR(death.x, 18 * 32, 7 * 32);
+}
+
+TEST(Solver, NamesTheLineOfABadHint) {
+    EXPECT_EQ(parse_hints("star\n\ncheckpoint\nhero 1 2 0.5").size(), 3U);
+    try {
+        parse_hints("star\nhero 4", "Level3.hints");
+        ADD_FAILURE();
+    } catch (const std::runtime_error& mistake) {
+        EXPECT_TRUE(std::string_view(mistake.what()).starts_with("Level3.hints:2:"));
+    }
+}
+
+} // namespace
+} // namespace sorvane::sim
