@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "baked/sounds.h"
 #include "movers/hazards/cupcake_snake.h"
 #include "movers/hazards/rising_water.h"
