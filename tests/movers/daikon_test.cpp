@@ -8,7 +8,7 @@
 namespace sorvane {
 namespace {
 
-constexpr double daikon_top = Scene::floor_y - 352;
+constexpr double daikon_top = Scene::floor_y - 360;
 constexpr double mask_top = Scene::floor_y - 416;
 const std::vector<Override> chase_start{waiting, {"delay", 1.0}};
 

@@ -121,7 +121,8 @@ TEST(BarrelCannon, AWaitingOneCarriesHimOffAndCanFireHimIntoTheNext) {
 class Dolphin : public testing::Test {
 protected:
     Dolphin() {
-        scene.place("the_dolphin", {480, 466}, route("R105|L5", 0.1, {{"dialog_text", "Any room?|Hop on."}}));
+        scene.place("the_dolphin", {480, 466},
+                    route("R105|L5", 0.1, {{"dialog_text", "Any room?|Hop on."}, {"delay", 1.5}}));
         scene.place("rocket_stop", {480 + 105 * 32 + 96, 466});
     }
 
@@ -133,9 +134,10 @@ protected:
 
     void ride_to_the_end() {
         const Actor& picture = *scene.named("the_dolphin_image");
-        scene.run_until([&] { return scene.hero().x > 470; }, {Key::right});
-        scene.run_until([&] { return scene.hero().x > 530; }, {Key::right, Key::space});
-        scene.run(100);
+        scene.run_until([&] { return scene.hero().x > 515; }, {Key::right});
+        scene.run(30);
+        jump_up(scene);
+        scene.run(60);
         EXPECT_TRUE(picture.shows(spr_the_dolphin_swim));
 
         scene.run(700);
