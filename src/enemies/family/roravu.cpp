@@ -3,6 +3,7 @@
 #include "art/enemies/roravu.h"
 #include "baked/sounds.h"
 #include "core/hero/tovrik.h"
+#include "mechanics/switches/timer_block.h"
 
 namespace sorvane {
 namespace {
@@ -105,9 +106,7 @@ void Roravu::step() {
 // She is far wider than he is, and would die of brushing against a timer block that has closed.
 void Roravu::seat_hero_in(double frames) {
     Steed::seat_hero_in(frames);
-    for (Hazard& hazard : all<Hazard>()) {
-        if (hazard.kind_name() == "timer_block_kill") hazard.remove();
-    }
+    for (TimerBlockKill& kill : all<TimerBlockKill>()) kill.remove();
 }
 
 RoravuDone::RoravuDone(Side facing) : Actor(standing[facing]) {}
