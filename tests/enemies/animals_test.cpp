@@ -13,7 +13,8 @@ namespace {
 TEST(Strollers, KeepWithinTwoTilesOfTheirSpot) {
     for (const char* kind : {"mouse", "crab"}) {
         Scene scene(Scene::hall());
-        const Range range = range_over(scene, *scene.place(kind, on_floor(640, 16)).start().named(kind), 10'000);
+        const Range range =
+            range_over(scene, *scene.place(kind, on_floor(640, 16)).start().named(kind), 10'000);
         EXPECT_EQ(range.least.x, 640 - 64) << kind;
         EXPECT_EQ(range.most.x, 640 + 64) << kind;
     }
@@ -32,7 +33,9 @@ TEST(Mouse, FleesForGoodAndIsGoneWhateverItMeets) {
 TEST(Mouse, SplashesOnceInSlimeAndIsChangedByADrop) {
     Scene scene(Scene::hall());
     scene.place("mouse", on_floor(500, 16)).place("hurt_area", on_floor(416, 32), {}, Vec2{192, 32});
-    scene.place("drop", {505, 440}).run(80);
+    scene.run(80);
+    scene.world().create_named("drop", scene.the<Mouse>().position(), 0);
+    scene.run(2);
     EXPECT_EQ(scene.stand_ins.audio.plays(snd_splash), 1);
     EXPECT_TRUE(scene.the<Mouse>().sprite_index->name.starts_with("spr_xmouse"));
 }
@@ -68,10 +71,12 @@ TEST(Flies, ScatterWhenHeWalksInAndGatherWhenHeHasGone) {
     const Flies& swarm = scene.place("flies", on_floor(400, 96)).emerge().the<Flies>();
     const auto outward_speed = [&] {
         const Fly& fly = scene.the<Fly>();
-        return length_of(fly.position() + fly.velocity() - swarm.centre()) - length_of(fly.position() - swarm.centre());
+        return length_of(fly.position() + fly.velocity() - swarm.centre()) -
+               length_of(fly.position() - swarm.centre());
     };
     scene.run(600);
-    for (const Fly& fly : scene.world().all<Fly>()) EXPECT_LT(length_of(fly.position() - swarm.centre()), 115);
+    for (const Fly& fly : scene.world().all<Fly>())
+        EXPECT_LT(length_of(fly.position() - swarm.centre()), 115);
 
     ASSERT_TRUE(scene.run_until([&] { return swarm.fly_away; }, {Key::right}));
     EXPECT_NEAR(outward_speed(), units(15), 0.01);

@@ -32,16 +32,19 @@ TEST(Charger, SpotsHimChargesAndIsThrownBackByTheWall) {
         double height;
         bool hard_mode;
         double top_speed;
-    } cases[] = {{"sick_sundae", 48, false, 18}, {"sick_sundae", 48, true, 27}, {"chase_maureen", 64, false, 18}};
+    } cases[] = {
+        {"sick_sundae", 48, false, 18}, {"sick_sundae", 48, true, 27}, {"chase_maureen", 64, false, 18}};
 
     for (const auto& given : cases) {
         SCOPED_TRACE(given.kind);
         Scene scene(hall_with_step());
         scene.game().hard_mode = given.hard_mode;
-        const Charger& charger = scene.place(given.kind, on_floor(240, given.height), {{"wait", true}}).start().the<Charger>();
+        const Charger& charger =
+            scene.place(given.kind, on_floor(240, given.height), {{"wait", true}}).start().the<Charger>();
         EXPECT_EQ(scene.run_until([&] { return charger.charging; }), 12);
         EXPECT_EQ(scene.count<Exclamation>(), 1);
-        ASSERT_TRUE(scene.run_until([&] { return nearly_equal(charger.hspeed, -units(given.top_speed)); }, {}, 48));
+        ASSERT_TRUE(
+            scene.run_until([&] { return nearly_equal(charger.hspeed, -units(given.top_speed)); }, {}, 48));
         EXPECT_EQ(scene.count<Exclamation>(), 0);
         EXPECT_GT(scene.count("heart"), 0);
 
@@ -55,7 +58,8 @@ TEST(Charger, SpotsHimChargesAndIsThrownBackByTheWall) {
 TEST(Charger, SkidsRoundWhenHeGetsBehindItAndGivesUpOnlyIfItMay) {
     for (const bool can_give_up : {false, true}) {
         Scene scene(hall_with_shelf());
-        scene.place("sick_sundae", on_floor(500, 48), {{"wait", true}, {"can_give_up", can_give_up}}).emerge();
+        scene.place("sick_sundae", on_floor(500, 48), {{"wait", true}, {"can_give_up", can_give_up}})
+            .emerge();
         const Charger& sundae = scene.the<Charger>();
         ASSERT_TRUE(scene.run_until([&] { return sundae.hspeed < -units(10); }, {Key::right}));
 
@@ -82,8 +86,10 @@ TEST(Charger, LandsFlushOnAPillarUnderEitherCorner) {
 
 TEST(Charger, SundaesStandOnAndBlockEachOther) {
     Scene scene(Scene::hall());
-    scene.place("sick_sundae", on_floor(600, 48)).place("sick_sundae", on_floor(700, 48), {{"face_left", true}});
-    scene.place("sick_sundae", {900, 100}, {{"wait", true}}).place("sick_sundae", on_floor(900, 48), {{"wait", true}});
+    scene.place("sick_sundae", on_floor(600, 48))
+        .place("sick_sundae", on_floor(700, 48), {{"face_left", true}});
+    scene.place("sick_sundae", {900, 100}, {{"wait", true}})
+        .place("sick_sundae", on_floor(900, 48), {{"wait", true}});
     scene.run(300);
     ASSERT_EQ(scene.count<SickSundae>(), 4);
     for (const SickSundae& sundae : scene.world().all<SickSundae>()) {
@@ -98,7 +104,8 @@ TEST(Charger, DiesOfAHazardOrAHugeCrateAndOnlyADeadSundaeIsHarmless) {
         for (const char* killer : {"horrid_hotdog", "huge_crate"}) {
             SCOPED_TRACE(std::string(kind) + " and " + killer);
             Scene scene(Scene::hall());
-            const Charger& charger = scene.place(kind, on_floor(500, 64)).place(killer, on_floor(500, 40)).start().the<Charger>();
+            const Charger& charger =
+                scene.place(kind, on_floor(500, 64)).place(killer, on_floor(500, 40)).start().the<Charger>();
             ASSERT_TRUE(scene.run_until([&] { return charger.dead; }, {}, 10));
             EXPECT_EQ(charger.spares_hero(), kind == SickSundae::name);
             EXPECT_TRUE(scene.run_until([&] { return scene.count<Charger>() == 0; }, {}, 90));
@@ -108,7 +115,8 @@ TEST(Charger, DiesOfAHazardOrAHugeCrateAndOnlyADeadSundaeIsHarmless) {
 
 TEST(Charger, SinksInQuicksandAndTakesItsMarkWithIt) {
     Scene scene(Scene::hall());
-    scene.place("quicksand_area", {160, 416}, {}, Vec2{96, 96}).place("sick_sundae", {180, 416 - 40}, {{"wait", true}});
+    scene.place("quicksand_area", {160, 416}, {}, Vec2{96, 96})
+        .place("sick_sundae", {180, 416 - 40}, {{"wait", true}});
     ASSERT_TRUE(scene.run_until([&] { return scene.the<Charger>().vspeed == units(3); }, {}, 5));
     scene.hero().place_at({80, 420});
     ASSERT_TRUE(scene.run_until([&] { return scene.count<Exclamation>() == 1; }, {}, 12));
@@ -124,7 +132,9 @@ TEST(Charger, IsThrownBySprings) {
         const char* kind;
         const char* pad;
         double speed;
-    } cases[] = {{"sick_sundae", "spring", 74}, {"sick_sundae", "big_spring", 132}, {"chase_maureen", "big_spring", 112}};
+    } cases[] = {{"sick_sundae", "spring", 74},
+                 {"sick_sundae", "big_spring", 132},
+                 {"chase_maureen", "big_spring", 112}};
 
     for (const auto& given : cases) {
         Scene scene(Scene::hall());
@@ -153,7 +163,8 @@ TEST(Donut, RollsFromWallToWallOverAPit) {
 
 TEST(Donut, TwoBounceApart) {
     Scene scene(Scene::hall());
-    scene.place("dodgy_donut", on_floor(500, 40)).place("dodgy_donut", on_floor(700, 40), {{"face_left", false}});
+    scene.place("dodgy_donut", on_floor(500, 40))
+        .place("dodgy_donut", on_floor(700, 40), {{"face_left", false}});
     ASSERT_TRUE(scene.run_until([&] { return !scene.the<DodgyDonut>().charging; }));
     for (const DodgyDonut& donut : scene.world().all<DodgyDonut>()) {
         EXPECT_EQ(donut.hspeed, donut.x < 600 ? -units(14) : units(14));

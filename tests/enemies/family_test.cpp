@@ -62,7 +62,7 @@ TEST(Child, ItsTalkAndTheDanceEndTheLevel) {
     EXPECT_EQ(scene.game().highest_level, 2);
     EXPECT_TRUE(scene.run_until([&] { return scene.the<Baby>().shows(spr_baby2_left_jump); }));
     EXPECT_TRUE(scene.run_until([&] { return scene.the<Baby>().shows(spr_baby2_left_crouch); }));
-    EXPECT_TRUE(scene.run_until([&] { return scene.the<Baby>().y < 0 && scene.hero().y < 0; }));
+    EXPECT_TRUE(scene.run_until([&] { return scene.world().room_name() != "Level2"; }));
 }
 
 TEST(Child, FourRescuesCarryAnAchievementInEveryMode) {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "fixtures.h"
 #include "enemies/flyers/flyers.h"
 #include "enemies/swimmers/chase_hotdog.h"
 #include "enemies/swimmers/fish.h"
+#include "fixtures.h"
 
 namespace sorvane {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "fixtures.h"
 #include "enemies/walkers/soda.h"
 #include "enemies/walkers/throwers.h"
+#include "fixtures.h"
 
 namespace sorvane {
 namespace {
@@ -10,13 +10,17 @@ namespace {
 TEST(Enemies, EveryOneKillsTheHeroAndNoAnimalDoes) {
     const auto kills = [](const char* kind) {
         Scene scene(Scene::hall());
-        Actor& made = scene.emerge().hero().create_named(kind, {}, layer::instances)[0];
-        made.place_at(made.position() + scene.hero().position() - Vec2{made.bbox_left() + 0.0, made.bbox_top() + 0.0});
+        Actor& made = *scene.emerge().hero().create_named(kind, {});
+        made.place_at(made.position() + scene.hero().position() -
+                      Vec2{made.bbox_left() + 0.0, made.bbox_top() + 0.0});
         made.y -= made.box().height() - 8;
         scene.run(1);
         return scene.hero().dead;
     };
-    for (const char* kind : {"burger_bully", "suspicious_soda", "soda_bits", "bad_bucket", "chicken_leg", "musty_mustard", "mustard_ball", "sick_sundae", "chase_maureen", "horrid_hotdog", "hotdog_sausage", "big_sausage", "cheeky_chocolate", "floss", "floss_bomb", "flying_pizza_punk", "pizza_fish", "chase_hotdog", "idiot_icecream_scoop"}) {
+    for (const char* kind : {"burger_bully", "suspicious_soda", "soda_bits", "bad_bucket", "chicken_leg",
+                             "musty_mustard", "mustard_ball", "sick_sundae", "chase_maureen", "horrid_hotdog",
+                             "hotdog_sausage", "big_sausage", "cheeky_chocolate", "floss", "floss_bomb",
+                             "flying_pizza_punk", "pizza_fish", "chase_hotdog", "idiot_icecream_scoop"}) {
         EXPECT_TRUE(kills(kind)) << kind;
     }
     for (const char* kind : {"mouse", "crab", "crow", "fish", "boulder_possums", "chase_hotdog_dead"}) {
@@ -32,11 +36,11 @@ TEST(Walkers, PatrolFromLedgeToWallAtTheirOwnPace) {
         bool hard_mode;
         double speed;
     } walkers[] = {
-        {"burger_bully", 48, "Test", false, 8},    {"burger_bully", 48, "Test", true, 12},
+        {"burger_bully", 48, "Test", false, 8},     {"burger_bully", 48, "Test", true, 12},
         {"burger_bully", 48, "Level36", true, 9.6}, {"suspicious_soda", 64, "Test", false, 8},
-        {"suspicious_soda", 64, "Test", true, 16}, {"bad_bucket", 64, "Test", false, 4},
-        {"bad_bucket", 64, "Test", true, 6},       {"bad_bucket", 64, "Level49", true, 4},
-        {"musty_mustard", 64, "Test", false, 2.4}, {"musty_mustard", 64, "Level49", true, 3.6},
+        {"suspicious_soda", 64, "Test", true, 16},  {"bad_bucket", 64, "Test", false, 4},
+        {"bad_bucket", 64, "Test", true, 6},        {"bad_bucket", 64, "Level49", true, 4},
+        {"musty_mustard", 64, "Test", false, 2.4},  {"musty_mustard", 64, "Level49", true, 3.6},
     };
 
     for (const auto& given : walkers) {
@@ -55,7 +59,10 @@ TEST(Walkers, PatrolFromLedgeToWallAtTheirOwnPace) {
 }
 
 TEST(Walkers, ASpringOnTheHeadBouncesTheHeroClearOfIt) {
-    for (const auto& [kind, height] : {std::pair{"burger_bully", 48}, {"suspicious_soda", 64}, {"bad_bucket", 64}, {"musty_mustard", 64}}) {
+    for (const auto& [kind, height] : {std::pair{"burger_bully", 48},
+                                       {"suspicious_soda", 64},
+                                       {"bad_bucket", 64},
+                                       {"musty_mustard", 64}}) {
         Scene scene(Scene::hall());
         scene.place(kind, on_floor(600, height), {{"has_spring", true}, {"walk_speed", 0.5}}).emerge();
         const Walker& walker = scene.the<Walker>();
@@ -71,7 +78,8 @@ TEST(Soda, BlowsUpSoonAfterTheHeroComesNearAndLeavesItsSpring) {
     for (const auto& [hard_mode, fuse] : {std::pair{false, 53}, {true, 29}}) {
         Scene scene(Scene::hall());
         scene.game().hard_mode = hard_mode;
-        scene.place("suspicious_soda", on_floor(500, 64), {{"left_idle", true}, {"has_spring", true}}).emerge();
+        scene.place("suspicious_soda", on_floor(500, 64), {{"left_idle", true}, {"has_spring", true}})
+            .emerge();
         const SuspiciousSoda& soda = scene.the<SuspiciousSoda>();
         ASSERT_TRUE(scene.run_until([&] { return soda.detonate; }, {Key::right}));
         EXPECT_NEAR(soda.centre().x - scene.hero().x, 98, 5);
@@ -103,8 +111,10 @@ TEST(Throwers, StopFireAndWalkOnToTheirOwnBeat) {
         bool hard_mode;
         int period;
     } throwers[] = {
-        {"bad_bucket", "chicken_leg", 2, false, 240},     {"bad_bucket", "chicken_leg", 2, true, 180},
-        {"musty_mustard", "mustard_ball", 1, false, 240}, {"musty_mustard", "mustard_ball", 1, true, 120},
+        {"bad_bucket", "chicken_leg", 2, false, 240},
+        {"bad_bucket", "chicken_leg", 2, true, 180},
+        {"musty_mustard", "mustard_ball", 1, false, 240},
+        {"musty_mustard", "mustard_ball", 1, true, 120},
     };
 
     for (const auto& given : throwers) {

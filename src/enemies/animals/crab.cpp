@@ -4,6 +4,7 @@
 #include "art/enemies/crab.h"
 #include "baked/sounds.h"
 #include "enemies/senses.h"
+#include "mechanics/dust.h"
 
 namespace sorvane {
 namespace {
@@ -59,7 +60,7 @@ void Crab::end_phase() {
     case Phase::starting: begin(Phase::landing, 0, drop_back, 12); break;
     case Phase::landing:
         begin(Phase::digging, tile_size, through_sand, through_sand.frames);
-        kick_up(spr_puff_dirt, {x + 8, bbox_bottom() - 8.0});
+        puff_fan(*this, spr_puff_dirt, {x + 8, bbox_bottom() - 8.0}, {0, -16});
         play(snd_poof);
         break;
     case Phase::digging: phase = Phase::hidden; break;
@@ -73,7 +74,7 @@ void Crab::end_phase() {
 void Crab::emerge() {
     scared = false;
     begin(Phase::rising, -hop_height, through_sand, beat);
-    kick_up(spr_puff_dirt, {x + 8, start_y + 8});
+    puff_fan(*this, spr_puff_dirt, {x + 8, start_y + 8}, {0, -16});
     play(snd_pop);
 }
 

@@ -1,11 +1,12 @@
 #include "enemies/animals/mouse.h"
 
-#include "mechanics/traps/fixed_hazard.h"
 #include "art/core/effects.h"
 #include "art/enemies/mouse.h"
 #include "baked/sounds.h"
 #include "core/hero/tovrik.h"
 #include "enemies/senses.h"
+#include "mechanics/dust.h"
+#include "mechanics/traps/fixed_hazard.h"
 
 namespace sorvane {
 namespace {
@@ -39,7 +40,7 @@ void Mouse::contacts() {
     if (!splash && (touching<HurtArea>() || touching<WaterSurface>())) {
         splash = true;
         play(snd_splash);
-        kick_up(spr_puff_slime, {x + 1, bbox_bottom() - 8.0});
+        puff_fan(*this, spr_puff_slime, {x + 1, bbox_bottom() - 8.0}, {0, -16});
     }
     Stroller::contacts();
 }

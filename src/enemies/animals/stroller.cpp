@@ -42,8 +42,4 @@ void Stroller::stroll() {
     halt_timer.arm(one_step.frames);
 }
 
-void Stroller::kick_up(const Sprite& picture, Vec2 at) {
-    for (const double sideways : {0, -16, 16}) puff(picture, at, {sideways, -16});
-}
-
 } // namespace sorvane

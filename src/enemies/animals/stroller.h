@@ -22,8 +22,6 @@ protected:
 
     // Shows the picture for its `facing` and for whether it is `moving`.
     virtual void show_pose() = 0;
-    // Three puffs thrown up from the ground.
-    void kick_up(const Sprite& picture, Vec2 at);
 
     Side facing = Side::left;
     bool moving = false;

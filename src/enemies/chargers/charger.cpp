@@ -1,13 +1,13 @@
 #include "enemies/chargers/charger.h"
 
-#include "mechanics/crates/crates.h"
-#include "mechanics/props/small_props.h"
 #include "art/core/effects.h"
 #include "art/enemies/maureen.h"
 #include "art/enemies/sundae.h"
 #include "baked/sounds.h"
 #include "core/effects/puff.h"
 #include "core/hero/tovrik.h"
+#include "mechanics/crates/crates.h"
+#include "mechanics/props/small_props.h"
 
 namespace sorvane {
 namespace {
@@ -85,7 +85,8 @@ Side Charger::pictured_side() const {
 }
 
 bool Charger::hero_in_band(const Tovrik& tovrik, double sideways, double margin) const {
-    return magnitude(tovrik.x - centre().x) < sideways && tovrik.y > y - margin && tovrik.y < y + sprite_height() + margin;
+    return magnitude(tovrik.x - centre().x) < sideways && tovrik.y > y - margin &&
+           tovrik.y < y + sprite_height() + margin;
 }
 
 void Charger::look_around() {

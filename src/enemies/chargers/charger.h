@@ -67,7 +67,7 @@ private:
     double charge_speed = 0;
     Side going = Side::right; // as of its last look around or turn
     Side spotted_on = Side::left;
-    std::optional<Side> blocked; // by another sundae
+    std::optional<Side> blocked;       // by another sundae
     std::optional<double> quicksand_y; // where it touched quicksand since its last step
     bool in_quicksand = false;
     bool in_view = false; // as of its last look around

@@ -1,11 +1,11 @@
 #include "enemies/hoppers/fries.h"
 
-#include "mechanics/crates/crates.h"
 #include "art/core/effects.h"
 #include "art/enemies/fries.h"
 #include "baked/sounds.h"
 #include "core/hero/tovrik.h"
 #include "enemies/senses.h"
+#include "mechanics/crates/crates.h"
 
 namespace sorvane {
 namespace {

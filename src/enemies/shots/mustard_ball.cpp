@@ -1,11 +1,11 @@
 #include "enemies/shots/mustard_ball.h"
 
-#include "mechanics/cannons/cannon.h"
 #include "art/core/effects.h"
 #include "art/enemies/mustard.h"
 #include "baked/sounds.h"
 #include "core/effects/puff.h"
 #include "enemies/senses.h"
+#include "mechanics/cannons/cannon.h"
 
 namespace sorvane {
 namespace {

@@ -1,13 +1,14 @@
 #include "enemies/shots/sausages.h"
 
-#include "mechanics/switches/danger_door.h"
 #include "art/enemies/hotdog.h"
 #include "baked/sounds.h"
 #include "enemies/senses.h"
+#include "mechanics/switches/danger_door.h"
 
 namespace sorvane {
 
-HotdogSausage::HotdogSausage(Side way) : Shot(SpritePair{spr_hotdog_sausage_left, spr_hotdog_sausage_right}[way]) {
+HotdogSausage::HotdogSausage(Side way)
+    : Shot(SpritePair{spr_hotdog_sausage_left, spr_hotdog_sausage_right}[way]) {
     set_velocity({toward(way, units(16)), -units(30)});
 }
 
@@ -24,7 +25,8 @@ void HotdogSausage::step() {
 
 bool HotdogSausage::obstacle_ahead() const {
     const Vec2 next = next_across(*this);
-    return terrain_ahead() || wall_ahead() || meets_at<Crate>(next) || meets_at<DangerDoor>(next, DangerDoor::standing);
+    return terrain_ahead() || wall_ahead() || meets_at<Crate>(next) ||
+           meets_at<DangerDoor>(next, DangerDoor::standing);
 }
 
 void HotdogSausage::bounce() {
@@ -32,7 +34,8 @@ void HotdogSausage::bounce() {
     play_on_screen(snd_bounce);
 }
 
-BigSausage::BigSausage(Side way, double speed) : Shot(SpritePair{spr_boss11_sausage_left, spr_boss11_sausage_right}[way]) {
+BigSausage::BigSausage(Side way, double speed)
+    : Shot(SpritePair{spr_boss11_sausage_left, spr_boss11_sausage_right}[way]) {
     hspeed = toward(way, speed);
 }
 

@@ -1,11 +1,11 @@
 #include "enemies/swimmers/chase_hotdog.h"
 
-#include "movers/daikon/daikon.h"
 #include "art/enemies/hotdog.h"
 #include "baked/sounds.h"
 #include "core/hero/tovrik.h"
 #include "enemies/senses.h"
 #include "enemies/swimmers/swimming.h"
+#include "movers/daikon/daikon.h"
 
 namespace sorvane {
 namespace {
@@ -33,6 +33,7 @@ void ChaseHotdog::step() {
     rebound_sideways(*this);
     const Vec2 next = next_across(*this);
     if (meets_at<Wall>(next, Wall::closed) || meets_at<ChaseHotdogBlocker>(next)) hspeed = 0;
+    keep_out_of_terrain(*this);
 }
 
 void ChaseHotdog::contacts() {

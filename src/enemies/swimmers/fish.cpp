@@ -36,6 +36,7 @@ void PizzaFish::step() {
     rebound_sideways(*this);
     if (meets_at<Wall>(next_across(*this), Wall::closed)) hspeed = -hspeed;
     if (meets_at<ChaseHotdogBlocker>(next_across(*this))) hspeed = -hspeed;
+    keep_out_of_terrain(*this);
 }
 
 Fish::Fish() : Actor(sea_fish.left), poses(&sea_fish) {}
@@ -59,11 +60,13 @@ void Fish::step() {
     glide(*this, *poses);
     rebound_vertically(*this);
     rebound_sideways(*this);
+    keep_out_of_terrain(*this);
 }
 
 void Fish::shy_away() {
     shy_timer.arm(shy_period);
-    if (gap_to_hero(*this) < 90) set_velocity(heading(direction_of(position() - hero()->position()), units(30)));
+    if (gap_to_hero(*this) < 90)
+        set_velocity(heading(direction_of(position() - hero()->position()), units(30)));
 }
 
 } // namespace sorvane

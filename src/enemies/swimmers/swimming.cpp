@@ -42,8 +42,22 @@ void rebound_sideways(Actor& swimmer) {
     for (const Side side : {Side::right, Side::left}) {
         const double column = edge_of(box, side) + swimmer.hspeed;
         const bool closing = toward(side, swimmer.hspeed) > 0;
-        if ((closing && swimmer.solid(column, box.top)) || swimmer.solid(column, box.bottom)) swimmer.hspeed *= -1;
+        if ((closing && swimmer.solid(column, box.top)) || swimmer.solid(column, box.bottom))
+            swimmer.hspeed *= -1;
     }
+}
+
+void keep_out_of_terrain(Actor& swimmer) {
+    const auto buried = [&](Vec2 at) {
+        const Box box = swimmer.box_at(at);
+        return swimmer.solid(box.left, box.top) || swimmer.solid(box.right, box.top) ||
+               swimmer.solid(box.left, box.bottom) || swimmer.solid(box.right, box.bottom);
+    };
+    const auto heads_in = [&] { return buried(swimmer.position() + swimmer.velocity()); };
+    if (!heads_in() || buried(swimmer.position())) return;
+    if (buried(next_up_or_down(swimmer))) swimmer.vspeed *= -1;
+    if (heads_in()) swimmer.hspeed *= -1;
+    if (heads_in()) swimmer.set_velocity({});
 }
 
 } // namespace sorvane

@@ -17,4 +17,7 @@ void dart(Actor& swimmer, double speed, Random& chance);
 void rebound_vertically(Actor& swimmer, int floor_offset = 1, int ceiling_offset = 1);
 void rebound_sideways(Actor& swimmer);
 
+// Last in a step. Two rebounds can cancel out in a corner, and would let a swimmer sink into the terrain.
+void keep_out_of_terrain(Actor& swimmer);
+
 } // namespace sorvane

@@ -1,8 +1,8 @@
 #include "enemies/turrets/chocolate.h"
 
-#include "mechanics/props/small_props.h"
 #include "art/enemies/chocolate.h"
 #include "baked/sounds.h"
+#include "mechanics/props/small_props.h"
 
 namespace sorvane {
 namespace {

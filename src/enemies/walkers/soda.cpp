@@ -42,7 +42,7 @@ void SuspiciousSoda::on_create() {
 
 void SuspiciousSoda::start_floating() {
     hover.start_in();
-    turning_speed = looks_random().integer(-50, 50) * 0.0174;
+    turning_speed = turning(looks_random().integer(-50, 50));
     // One that patrols keeps its usual box, to feel the floor with.
     if (idle()) mask = &spr_soda_floater_mask;
 }
@@ -64,7 +64,8 @@ void SuspiciousSoda::step() {
 // It spins about the cup's middle and not its corner, so that the picture stays on the box.
 void SuspiciousSoda::draw(Canvas& canvas) const {
     const Vec2 turned = heading(direction_of(cup_middle) + angle, length_of(cup_middle));
-    canvas.sprite(*sprite_index, image_frame(), position() + (floater ? cup_middle - turned : Vec2{}), look());
+    canvas.sprite(*sprite_index, image_frame(), position() + (floater ? cup_middle - turned : Vec2{}),
+                  look());
 }
 
 void SuspiciousSoda::light_fuse() {

@@ -1,8 +1,8 @@
 #include "enemies/walkers/walker.h"
 
-#include "mechanics/pads/bounce_pad.h"
 #include "art/enemies/burger.h"
 #include "enemies/senses.h"
+#include "mechanics/pads/bounce_pad.h"
 
 namespace sorvane {
 namespace {
