@@ -3,6 +3,7 @@
 #include "enemies/walkers/soda.h"
 #include "enemies/walkers/throwers.h"
 #include "fixtures.h"
+#include "platform/world/kind_registry.h"
 
 namespace sorvane {
 namespace {
@@ -10,17 +11,18 @@ namespace {
 TEST(Enemies, EveryOneKillsTheHeroAndNoAnimalDoes) {
     const auto kills = [](const char* kind) {
         Scene scene(Scene::hall());
-        Actor& made = *scene.emerge().hero().create_named(kind, {});
-        made.place_at(made.position() + scene.hero().position() -
-                      Vec2{made.bbox_left() + 0.0, made.bbox_top() + 0.0});
-        made.y -= made.box().height() - 8;
+        Tovrik& hero = scene.emerge().hero();
+        const Box box = scene.world().kinds().find(kind)->box();
+        hero.create_named(kind, hero.position() - Vec2{box.left + 0.0, box.bottom - 8.0});
         scene.run(1);
         return scene.hero().dead;
     };
-    for (const char* kind : {"burger_bully", "suspicious_soda", "soda_bits", "bad_bucket", "chicken_leg",
-                             "musty_mustard", "mustard_ball", "sick_sundae", "chase_maureen", "horrid_hotdog",
-                             "hotdog_sausage", "big_sausage", "cheeky_chocolate", "floss", "floss_bomb",
-                             "flying_pizza_punk", "pizza_fish", "chase_hotdog", "idiot_icecream_scoop"}) {
+    for (const char* kind :
+         {"burger_bully",         "suspicious_soda", "soda_bits",        "bad_bucket",    "chicken_leg",
+          "musty_mustard",        "mustard_ball",    "sick_sundae",      "chase_maureen", "horrid_hotdog",
+          "hotdog_sausage",       "big_sausage",     "cheeky_chocolate", "floss",         "floss_bomb",
+          "flying_pizza_punk",    "pizza_fish",      "chase_hotdog",     "dodgy_donut",   "idiot_icecream",
+          "idiot_icecream_scoop", "freaky_fries",    "pizza_punk",       "lazy_loaf"}) {
         EXPECT_TRUE(kills(kind)) << kind;
     }
     for (const char* kind : {"mouse", "crab", "crow", "fish", "boulder_possums", "chase_hotdog_dead"}) {
