@@ -1,7 +1,7 @@
 # One library for each folder of src/. Each may include only those it is built on.
 
 sorvane_library(sorvane_platform src/platform EXCEPT "^src/platform/sdl/"
-    USES sorvane_sprites sorvane_sounds Threads::Threads)
+    USES sorvane_sprites sorvane_sounds PkgConfig::INI Threads::Threads)
 sorvane_library(sorvane_sdl src/platform/sdl USES sorvane_platform PkgConfig::SDL)
 sorvane_library(sorvane_levels src/levels USES sorvane_platform pugixml::pugixml)
 

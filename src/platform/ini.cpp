@@ -1,5 +1,8 @@
 #include "platform/ini.h"
 
+#define SI_NO_CONVERSION
+#include <SimpleIni.h>
+
 #include <algorithm>
 
 namespace sorvane {
@@ -14,16 +17,17 @@ std::string_view trimmed(std::string_view text) {
 } // namespace
 
 Ini::Ini(std::string_view text) {
-    std::string_view section;
-    for (const std::string_view line : split(text, '\n')) {
-        if (line.empty() || line.starts_with(';')) continue;
-        if (line.starts_with('[') && line.ends_with(']')) {
-            section = line.substr(1, line.size() - 2);
-            continue;
-        }
-        ++statements_;
-        if (const auto equals = line.find('='); equals != std::string_view::npos) {
-            entries_.push_back({section, trimmed(line.substr(0, equals)), trimmed(line.substr(equals + 1))});
+    // Repeated keys and lines without a value are kept, so that they count as statements.
+    CSimpleIniCaseA parsed;
+    parsed.SetMultiKey();
+    parsed.SetAllowKeyOnly();
+    if (parsed.LoadData(text.data(), text.size()) < 0) return;
+
+    CSimpleIniCaseA::TNamesDepend sections;
+    parsed.GetAllSections(sections);
+    for (const auto& section : sections) {
+        for (const auto& [key, value] : *parsed.GetSection(section.pItem)) {
+            entries_.push_back({section.pItem, key.pItem, value ? value : ""});
         }
     }
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace sorvane {
 
-// Sections of `key=value` lines. It reads any bytes, and refers to them: they must outlive it.
+// Sections of `key=value` lines. It reads any bytes.
 class Ini {
 public:
     explicit Ini(std::string_view text);
@@ -14,17 +15,16 @@ public:
     // The first, if the key is there twice.
     std::optional<std::string_view> find(std::string_view section, std::string_view key) const;
     // The lines that say something, well formed or not: all but headings, comments and blanks.
-    int statements() const { return statements_; }
+    int statements() const { return static_cast<int>(entries_.size()); }
 
 private:
     struct Entry {
-        std::string_view section;
-        std::string_view key;
-        std::string_view value;
+        std::string section;
+        std::string key;
+        std::string value;
     };
 
     std::vector<Entry> entries_;
-    int statements_ = 0;
 };
 
 // The trimmed pieces between separators. An empty text has none.

@@ -21,7 +21,7 @@ constexpr double widest_picture = 3200;
 
 struct SolveArguments {
     Setup setup;
-    SearchOptions search{.threads = std::max(1U, std::thread::hardware_concurrency())};
+    SearchOptions search{.improving_time = 2, .threads = std::max(1U, std::thread::hardware_concurrency())};
     std::string hints;
     std::string beginning;
     std::string picture;

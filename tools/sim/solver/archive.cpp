@@ -8,8 +8,7 @@ namespace {
 
 constexpr std::size_t ways_kept = 4;
 constexpr int tries_before_replacing = 2;
-constexpr double tiles_per_move = 0.02; // of two equal situations, the earlier is likelier to outrun a chase
-constexpr double mid_air_weight = 3;    // most of what follows from mid-air is settled already
+constexpr double mid_air_weight = 3; // most of what follows from mid-air is settled already
 
 } // namespace
 
@@ -58,7 +57,7 @@ void Archive::keep_as_other_way(Situation& situation, const Arrival& arrival) {
 void Archive::rank(std::size_t index) {
     Situation& situation = situations_[index];
     const Arrival& quickest = situation.ways.front();
-    const double promise = quickest.standing.to_go + quickest.length * tiles_per_move;
+    const double promise = quickest.standing.to_go + quickest.length * haste_;
     const double effort = quickest.settled ? situation.tries : (situation.tries + 1) * mid_air_weight;
     ++situation.stamp;
     for (std::size_t queue = 0; queue < queues_.size(); ++queue) {
@@ -81,6 +80,14 @@ Arrival Archive::choose(Random& chance) {
     ++way.tries;
     chosen.tries = 0;
     return chosen;
+}
+
+void Archive::hurry() {
+    haste_ = 0.6; // about his running pace
+    for (std::size_t index = 0; index < situations_.size(); ++index) {
+        situations_[index].tries = 0;
+        rank(index);
+    }
 }
 
 std::vector<Vec2> Archive::positions() const {

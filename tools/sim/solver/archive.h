@@ -43,6 +43,8 @@ public:
     // Whether this is a new situation, or a quicker way into a known one.
     bool offer(const Arrival& arrival);
     Arrival choose(Random& chance);
+    // A way has been found: from now on, go over everything afresh for a quicker one.
+    void hurry();
 
     const Arrival& furthest() const { return furthest_; }
     std::size_t size() const { return situations_.size(); }
@@ -71,6 +73,8 @@ private:
     void rank(std::size_t index);
     static void keep_as_other_way(Situation& situation, const Arrival& arrival);
 
+    // How many tiles of way one move of time is worth. A little favours what can still outrun a chase.
+    double haste_ = 0.02;
     std::vector<Situation> situations_;
     std::unordered_map<std::uint64_t, std::size_t> index_of_;
     std::array<std::priority_queue<Rank>, tiles_per_try.size()> queues_;

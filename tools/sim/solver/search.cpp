@@ -81,7 +81,7 @@ private:
 
     std::optional<Arrival> next_try(Random& chance) {
         const std::scoped_lock lock(mutex_);
-        if (result_.found || seconds() > options_.time_limit) return std::nullopt;
+        if (seconds() >= deadline_) return std::nullopt;
         if (options_.report && seconds() > next_report_) {
             options_.report(progress());
             next_report_ += report_period;
@@ -143,10 +143,12 @@ private:
         const std::scoped_lock lock(mutex_);
         if (fate == Fate::lost && result_.deaths.size() < most_deaths_kept)
             result_.deaths.push_back(at.position);
-        if (fate == Fate::won && !result_.found) {
-            result_.found = true;
-            result_.moves = at.all_moves();
-        }
+        if (fate != Fate::won) return;
+
+        if (!result_.found || at.length < std::ssize(result_.moves)) result_.moves = at.all_moves();
+        if (std::exchange(result_.found, true)) return;
+        deadline_ = seconds() + options_.improving_time;
+        archive_.hurry();
     }
 
     using Clock = std::chrono::steady_clock;
@@ -160,6 +162,7 @@ private:
     std::mutex mutex_; // guards all below
     Archive archive_;
     SearchResult result_;
+    double deadline_ = options_.time_limit;
     double next_report_ = report_period;
 };
 

@@ -17,8 +17,9 @@ struct SearchProgress {
 
 struct SearchOptions {
     Hints hints{};
-    bool wants_star = true; // if the room has one
-    double time_limit = 60; // seconds
+    bool wants_star = true;    // if the room has one
+    double time_limit = 60;    // seconds
+    double improving_time = 0; // seconds spent on quicker ways, once one is found
     unsigned threads = 1;
     std::uint64_t seed = 0;
     std::function<void(const SearchProgress&)> report{}; // every few seconds
