@@ -1,5 +1,11 @@
 #include "bosses/kinds.h"
 
+#include "bosses/boss14/barrel_supply.h"
+#include "bosses/boss14/boss14.h"
+#include "bosses/boss15/boss15.h"
+#include "bosses/boss15/mine.h"
+#include "bosses/boss15/torpedo.h"
+#include "bosses/boss15/wreck.h"
 #include "bosses/boss_boundary.h"
 #include "bosses/boss_button.h"
 #include "bosses/remains/table.h"
@@ -12,6 +18,18 @@ void add_bosses_kinds(KindRegistry& kinds) {
     for (const Edge edge : {Edge::left, Edge::right, Edge::top, Edge::bottom}) kinds.add<BossBoundary>(edge);
     kinds.add<BossButton>();
     add_remains_kinds(kinds);
+
+    kinds.add<Boss14>();
+    kinds.add<Boss14Body>();
+    kinds.add<Boss14Tweener>();
+    kinds.add<Boss14CrateGenerator>();
+    kinds.add<Boss14CrateDestroy>();
+
+    kinds.add<Boss15>();
+    kinds.add<Boss15Mask>();
+    kinds.add<Boss15Torpedo>();
+    kinds.add<Boss15Mine>();
+    kinds.add<Boss15DeadExplosion>();
 }
 
 } // namespace sorvane

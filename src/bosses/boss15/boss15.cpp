@@ -1,0 +1,203 @@
+#include "bosses/boss15/boss15.h"
+
+#include "art/bosses/boss15.h"
+#include "art/core/effects.h"
+#include "baked/sounds.h"
+#include "bosses/boss15/torpedo.h"
+#include "bosses/boss_boundary.h"
+#include "bosses/remains/table.h"
+#include "bosses/smoke.h"
+#include "core/effects/explosion.h"
+#include "core/effects/puff.h"
+#include "core/hero/tovrik.h"
+#include "mechanics/props/small_props.h"
+#include "movers/floaters/balloons.h"
+
+namespace sorvane {
+namespace {
+
+constexpr BossTraits lord_videra{
+    .number = 15,
+    .health = 6,
+    .hard_health = 8,
+    .speaker = speakers::boss15,
+    .talk = "You! You're the ferry."
+            "|I am LORD VIDERA, Sovereign of the Seven Seas. The ferry is a sideline."
+            "|You gave me a lift. Twice."
+            "|In the wrong direction. Twice. You tipped."
+            "|Why would a dolphin want my children?"
+            "|A king needs subjects. Fish forget who I am every three seconds."
+            "|And how have you found them?"
+            "|Sticky. They ask why. I explain, and they ask why again."
+            "|Yes. That goes on for some years."
+            "|I have one left, and I am keeping it. It drew me a picture."
+            "|It's past its bedtime."
+            "|Then behold my torpedoes! They will follow you wherever you go."
+            "|Wherever I go? Even behind you?"
+            "|Anywhere at all. I spared no expense. Why?"
+            "|No reason."
+            "|Now YOU are doing it. Fire!",
+    .waits_out_landing = true,
+};
+
+constexpr SpritePair walking{spr_boss15_left, spr_boss15_right};
+constexpr SpritePair turning_to{spr_boss15_right_turn_left, spr_boss15_left_turn_right};
+constexpr SpritePair aiming{spr_boss15_idle_left, spr_boss15_idle_right};
+constexpr SpritePair firing{spr_boss15_left_shoot, spr_boss15_right_shoot};
+constexpr SpritePair firing_tube{spr_boss15_left_shoot_mask, spr_boss15_right_shoot_mask};
+constexpr SpritePair jolted{spr_boss15_hurt_left, spr_boss15_hurt_right};
+
+constexpr int top_speed = 12; // in speed units, less one for every hit that he has left
+constexpr double wall_margin = 32;
+
+constexpr double first_aim = 300;
+constexpr double aim_frames = 36;
+constexpr double reload_frames = 132;
+constexpr double tube_drop = 22; // below his middle
+
+constexpr double first_release = 30;
+constexpr double release_period = 90;
+constexpr int releases_per_bubble = 16;
+constexpr Vec2 heart_offset{-19, 42}; // from his middle, before the way back to the exhaust
+constexpr double exhaust_distance = 80;
+
+constexpr double guard_frames = 60;
+constexpr double hop_speed = units(50);
+constexpr double last_fall_limit = units(24);
+
+constexpr int battered_below = 4; // hits left
+constexpr double smoke_period = 12;
+constexpr double look_period = 60;
+constexpr int looks_per_turn = 4;
+
+} // namespace
+
+Boss15Mask::Boss15Mask() : Actor(spr_boss15_mask) {}
+
+Boss15::Boss15() : WalkingBoss(lord_videra, spr_boss15_rest, walking) {}
+
+void Boss15::on_create() {
+    WalkingBoss::on_create();
+    tube = create<Boss15Mask>(position(), depth - 2);
+    left_shoot_boundary = BossBoundary::x_of(*this, Side::left);
+    right_shoot_boundary = BossBoundary::x_of(*this, Side::right) - sprite_width();
+    aim_timer.arm(first_aim);
+    smoke_timer.arm(smoke_period);
+    release_timer.arm(first_release);
+    look_timer.arm(look_period);
+}
+
+void Boss15::run_timers() {
+    WalkingBoss::run_timers();
+    if (due(smoke_timer)) smoke();
+    if (due(guard_timer)) invincible = false;
+    if (due(look_timer)) look_for_hero();
+    if (due(reload_timer)) shooting = false;
+    if (due(fire_timer)) fire();
+    if (due(aim_timer)) aim();
+    if (due(release_timer)) release_heart();
+}
+
+void Boss15::step() {
+    keep_to_floor();
+    if (!removed()) fall_to_floor_line();
+    if (removed()) return;
+
+    hspeed = 0;
+    if (go && !falling && !hurt) drive();
+    mind_holes(jolted, jolted);
+    Boss::step();
+    if (firing.has(sprite_index) && on_last_frame()) replay(walking[facing]);
+}
+
+void Boss15::contacts() {
+    if (!touching<Explosion>() || !take_hit()) return;
+    invincible = true;
+    guard_timer.arm(guard_frames);
+    show(jolted[facing]);
+    vspeed = -hop_speed;
+    if (dead) gravity_speed = last_fall_limit;
+}
+
+void Boss15::end_step() {
+    Actor* overlay = get(tube);
+    if (!overlay) return;
+    overlay->place_at(position());
+    overlay->show(firing.has(sprite_index) ? firing_tube[facing] : spr_boss15_mask);
+    overlay->image_index = image_index;
+}
+
+void Boss15::on_fight_start() {
+    show(walking.left);
+}
+
+void Boss15::on_hurt_landing() {
+    if (!dead) return;
+    for (Boss15Torpedo& torpedo : all<Boss15Torpedo>()) torpedo.remove();
+    leave_remains(remains::boss15).show(jolted[facing]);
+    remove();
+}
+
+void Boss15::drive() {
+    if (wall_ahead()) turn_round();
+    if (turning_to.has(sprite_index) && on_last_frame()) replay(walking[facing]);
+    if (!turning_to.has(sprite_index) && !shooting) hspeed = toward(facing, units(top_speed - boss_health));
+}
+
+bool Boss15::wall_ahead() const {
+    const int front = facing == Side::left ? bbox_left() : bbox_right();
+    return solid(front + toward(facing, wall_margin), bbox_bottom() - 4);
+}
+
+void Boss15::turn_round() {
+    facing = opposite(facing);
+    replay(turning_to[facing]);
+}
+
+void Boss15::aim() {
+    aim_timer.arm(seconds(boss_health) + 0.1);
+    const bool in_bounds = x > left_shoot_boundary && x < right_shoot_boundary;
+    if (!in_bounds || shooting || hurt || !walking.has(sprite_index)) return;
+    shooting = true;
+    replay(aiming[facing]);
+    fire_timer.arm(aim_frames);
+}
+
+void Boss15::fire() {
+    play(snd_cannon);
+    replay(firing[facing]);
+    const double breech = facing == Side::left ? x + 64 : x + sprite_width() - 80;
+    create<Boss15Torpedo>({breech, centre().y + tube_drop}, depth - 1, facing);
+    reload_timer.arm(reload_frames);
+}
+
+void Boss15::release_heart() {
+    release_timer.arm(release_period);
+    if (!go || hurt) return;
+    const Vec2 exhaust = centre() + heart_offset - Vec2{toward(facing, exhaust_distance), 0};
+    const double rise = units(play_random().integer(10, 20));
+    if (play_random().one_in(releases_per_bubble))
+        create<Bubble>(exhaust, depth - 1).vspeed = -rise;
+    else
+        create<Boss8Heart>(exhaust, depth - 1).vspeed = -rise;
+}
+
+bool Boss15::battered() const {
+    return boss_health < battered_below;
+}
+
+void Boss15::smoke() {
+    constexpr int clouds = 6;
+    smoke_timer.arm(smoke_period);
+    if (battered()) raise_puffs(*this, spr_puff_smoke2, clouds, centre() - Puff::half_size, {32, 32}, depth - 1);
+}
+
+// Not even a shot or a hit holds this turn back.
+void Boss15::look_for_hero() {
+    look_timer.arm(look_period);
+    const Tovrik* tovrik = hero();
+    if (!battered() || !tovrik || !play_random().one_in(looks_per_turn)) return;
+    if (toward(facing, tovrik->x - x) < 0) turn_round();
+}
+
+} // namespace sorvane
