@@ -28,7 +28,8 @@ protected:
 
     std::vector<Vec2> links() {
         std::vector<Vec2> places{boss().position()};
-        for (const Boss14Body& segment : scene.world().all<Boss14Body>()) places.push_back(segment.position());
+        for (const Boss14Body& segment : scene.world().all<Boss14Body>())
+            places.push_back(segment.position());
         return places;
     }
 
@@ -85,7 +86,8 @@ TEST_F(PartyTime, HardModeAndEveryHitQuickenTheWave) {
     begin_fight();
     throw_barrel_at(boss().position());
     scene.run(5);
-    EXPECT_EQ(scene.run_until([&] { return nearly_equal(boss().y, head_start.y - 192); }), 108); // 0.30 s a tile
+    EXPECT_EQ(scene.run_until([&] { return nearly_equal(boss().y, head_start.y - 192); }),
+              108); // 0.30 s a tile
 }
 
 TEST_F(PartyTime, HitsAndMissesOrderBarrelsFromEachSideInTurn) {
@@ -125,7 +127,8 @@ TEST_F(PartyTime, TheFifthHitBlowsHimUpFromTheHeadDownAndLeavesOneKey) {
     EXPECT_THAT(scene.stand_ins.achievements(), testing::ElementsAre("ACH_PARTY_TIME"));
     EXPECT_EQ(scene.run_until([&] { return scene.count("key") > 0; }), 60);
     for (int left = 5; left >= 0; --left)
-        EXPECT_EQ(scene.run_until([&] { return scene.count("boss14_body_dead") == left; }), left == 5 ? 12 : 6);
+        EXPECT_EQ(scene.run_until([&] { return scene.count("boss14_body_dead") == left; }),
+                  left == 5 ? 12 : 6);
     EXPECT_EQ(scene.count("key"), 1);
 
     scene.hero().create<BigCrate>({600, 32}); // a late miss

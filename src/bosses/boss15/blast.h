@@ -10,7 +10,8 @@ inline void blow_up(Actor& charge) {
     charge.play(snd_explode);
     charge.shake_camera(0.8);
     charge.rumble_from_side(SidedRumble::explode);
-    charge.create<Explosion>(charge.position() + charge.sprite_size() / 2 - Explosion::half_size, charge.depth);
+    charge.create<Explosion>(charge.position() + charge.sprite_size() / 2 - Explosion::half_size,
+                             charge.depth);
     charge.remove();
 }
 

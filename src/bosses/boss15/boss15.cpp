@@ -189,7 +189,8 @@ bool Boss15::battered() const {
 void Boss15::smoke() {
     constexpr int clouds = 6;
     smoke_timer.arm(smoke_period);
-    if (battered()) raise_puffs(*this, spr_puff_smoke2, clouds, centre() - Puff::half_size, {32, 32}, depth - 1);
+    if (battered())
+        raise_puffs(*this, spr_puff_smoke2, clouds, centre() - Puff::half_size, {32, 32}, depth - 1);
 }
 
 // Not even a shot or a hit holds this turn back.

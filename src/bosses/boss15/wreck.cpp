@@ -18,7 +18,8 @@ void burn_wreck(Actor& wreck) {
     constexpr Vec2 spread{64, 64};
     constexpr int clouds = 3;
     const int in_front = wreck.depth - 1;
-    wreck.create<Boss15DeadExplosion>(scatter(wreck, wreck.centre() - Explosion::half_size, spread), in_front);
+    wreck.create<Boss15DeadExplosion>(scatter(wreck, wreck.centre() - Explosion::half_size, spread),
+                                      in_front);
     wreck.play(snd_explode);
     raise_puffs(wreck, spr_puff_smoke2, clouds, wreck.centre() - Puff::half_size, spread, in_front);
 }
