@@ -3,6 +3,7 @@
 #include "art/bosses/boss14.h"
 #include "bosses/boss14/boss14.h"
 #include "mechanics/crates/crates.h"
+#include "mechanics/generator.h"
 
 namespace sorvane {
 namespace {
@@ -15,6 +16,9 @@ Boss14CrateGenerator::Boss14CrateGenerator() : Actor(spr_boss14_crate_generator)
 
 void Boss14CrateGenerator::tunables(Tunables& list) {
     list.add("left", left);
+    list.ignore<double>("frequency");
+    list.ignore<bool>("on_trigger");
+    ignore_boulder_tunables(list);
 }
 
 void Boss14CrateGenerator::order() {

@@ -15,8 +15,7 @@ void Vent::tunables(Tunables& list) {
     list.add("frequency", frequency);
     list.add("delay", delay);
     list.add("on_trigger", on_trigger);
-    for (const char* flag : {"ground_go_left", "ground_go_right", "middle_bottom"}) list.ignore<bool>(flag);
-    for (const char* speed : {"ground_speed", "slow_speed"}) list.ignore<double>(speed);
+    ignore_boulder_tunables(list);
 }
 
 void Vent::on_create() {
