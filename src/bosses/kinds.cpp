@@ -1,5 +1,12 @@
 #include "bosses/kinds.h"
 
+#include "bosses/boss11/boss11.h"
+#include "bosses/boss11/ring.h"
+#include "bosses/boss12/bomb.h"
+#include "bosses/boss12/boss12.h"
+#include "bosses/boss12/cactus.h"
+#include "bosses/boss13/boss13.h"
+#include "bosses/boss13/soup.h"
 #include "bosses/boss14/barrel_supply.h"
 #include "bosses/boss14/boss14.h"
 #include "bosses/boss15/boss15.h"
@@ -18,6 +25,21 @@ void add_bosses_kinds(KindRegistry& kinds) {
     for (const Edge edge : {Edge::left, Edge::right, Edge::top, Edge::bottom}) kinds.add<BossBoundary>(edge);
     kinds.add<BossButton>();
     add_remains_kinds(kinds);
+
+    kinds.add<Boss11>();
+    kinds.add<Boss11Barrier>();
+    kinds.add<Boss11CrateGenerator>();
+    kinds.add<Boss11CrateDestroy>();
+
+    kinds.add<Boss12>();
+    kinds.add<Boss12Bomb>();
+    kinds.add<Boss12Explosion>();
+    kinds.add<Boss12Cactus>();
+
+    kinds.add<Boss13>();
+    for (const int place : {2, 3}) kinds.add<Boss13Slice>(place);
+    for (const PlainKind* part : {&boss13_outline, &boss13_hurt, &boss13_hurt_pos}) kinds.add<Ornament>(*part);
+    kinds.add<Boss13Water>();
 
     kinds.add<Boss14>();
     kinds.add<Boss14Body>();

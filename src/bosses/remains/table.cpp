@@ -1,6 +1,11 @@
 #include "bosses/remains/table.h"
 
 #include "art/bosses/boss11.h"
+#include "art/bosses/boss12.h"
+#include "art/bosses/boss13.h"
+#include "art/core/effects.h"
+#include "bosses/smoke.h"
+#include "core/effects/puff.h"
 #include "art/bosses/boss14.h"
 #include "art/bosses/boss15.h"
 #include "bosses/boss15/wreck.h"
@@ -10,6 +15,13 @@ namespace sorvane {
 namespace {
 
 constexpr GibDesign boss11_gibs{.name = "boss11_gibs", .picture = spr_boss11_gibs};
+constexpr GibDesign boss12_gibs{.name = "boss12_gibs", .picture = spr_boss12_gibs};
+constexpr GibDesign boss13_gibs{
+    .name = "boss13_gibs",
+    .picture = spr_boss13_gibs,
+    .pose = [](Vec2 velocity) { return velocity.x > 0 ? &spr_boss13_gibs_right : &spr_boss13_gibs; },
+    .splash = GibDesign::Splash::in_soup,
+};
 constexpr GibDesign boss14_gibs{
     .name = "boss14_gibs",
     .picture = spr_boss14_gibs,
@@ -23,6 +35,12 @@ constexpr GibDesign boss15_gibs{
     .splash = GibDesign::Splash::in_slime,
 };
 
+void scorch(Actor& slice) {
+    raise_puffs(slice, spr_puff_smoke2, 8, slice.centre() - Puff::half_size, {24, 24}, slice.depth - 1);
+}
+
+// A slice is shorter than the other remains, whose gibs would start under its floor.
+constexpr RemainsDesign::GibArea slice_area{{0, 96}, {72, 72}};
 constexpr RemainsDesign::GibArea within_a_cake{{0, 60}, {0, 40}};
 
 } // namespace
@@ -32,6 +50,38 @@ const RemainsDesign remains::boss11{
     .picture = spr_boss11_dead,
     .gib = boss11_gibs,
     .achievement = Achievement::pizza_slice,
+};
+
+const RemainsDesign remains::boss12{
+    .name = "boss12_dead",
+    .picture = spr_boss12_dead,
+    .gib = boss12_gibs,
+    .achievement = Achievement::mr_turtle_facts,
+    .key_floor = 1536,
+};
+
+const RemainsDesign remains::boss13{
+    .name = "boss13_dead",
+    .picture = spr_boss13_slice1_left_dead,
+    .gib = boss13_gibs,
+    .gib_count = 7,
+    .gib_area = slice_area,
+    .achievement = Achievement::zaro,
+    .grants_at_explosion = true,
+    .linger = 132,
+    .sound = &snd_sizzle,
+    .smoulder = {scorch, 12},
+};
+
+const RemainsDesign remains::boss13_slice{
+    .name = "boss13_dead_slice",
+    .picture = spr_boss13_slice2_left_dead,
+    .gib = boss13_gibs,
+    .gib_count = 7,
+    .gib_area = slice_area,
+    .linger = 132,
+    .smoulder = {scorch, 12},
+    .leaves_key = false,
 };
 
 const RemainsDesign remains::boss14{
@@ -64,14 +114,12 @@ const RemainsDesign remains::boss15{
 };
 
 void add_remains_kinds(KindRegistry& kinds) {
-    kinds.add<Gib>(boss11_gibs);
-    kinds.add<Gib>(boss14_gibs);
-    kinds.add<Gib>(boss15_gibs);
+    for (const GibDesign* row : {&boss11_gibs, &boss12_gibs, &boss13_gibs, &boss14_gibs, &boss15_gibs})
+        kinds.add<Gib>(*row);
 
-    kinds.add<Remains>(remains::boss11);
-    kinds.add<Remains>(remains::boss14);
-    kinds.add<Remains>(remains::boss14_body);
-    kinds.add<Remains>(remains::boss15);
+    using namespace remains;
+    for (const RemainsDesign* row : {&boss11, &boss12, &boss13, &boss13_slice, &boss14, &boss14_body, &boss15})
+        kinds.add<Remains>(*row);
 }
 
 } // namespace sorvane

@@ -10,6 +10,9 @@ class KindRegistry;
 namespace remains {
 
 extern const RemainsDesign boss11;
+extern const RemainsDesign boss12;
+extern const RemainsDesign boss13;
+extern const RemainsDesign boss13_slice;
 extern const RemainsDesign boss14;
 extern const RemainsDesign boss14_body;
 extern const RemainsDesign boss15;

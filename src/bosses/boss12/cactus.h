@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/roles/solidity.h"
+
+namespace sorvane {
+
+// Lies buried up to its head until a blast startles it, then shoots up and sinks back.
+class Boss12Cactus final : public Hazard {
+public:
+    static constexpr std::string_view name = "boss12_cactus";
+
+    Boss12Cactus();
+
+    void on_create() override { origin_y = y; }
+    void run_timers() override;
+    void step() override;
+    void contacts() override;
+
+    // Cuts a rise short against something whose underside is at that height.
+    void stop_under(double underside);
+    // Told after that many frames that the fight is over, it goes underground for good.
+    void hide_in(double frames);
+
+private:
+    void rise();
+    void stop_at(double height);
+    void sink_back();
+
+    double origin_y = 0;
+    bool go = false; // from the start of a rise until it is back at rest
+    bool rising = false;
+    Timer flash_timer;
+    Timer sink_timer;
+    Timer rest_timer;
+    Timer hide_timer;
+};
+
+} // namespace sorvane
