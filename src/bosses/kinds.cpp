@@ -38,7 +38,8 @@ void add_bosses_kinds(KindRegistry& kinds) {
 
     kinds.add<Boss13>();
     for (const int place : {2, 3}) kinds.add<Boss13Slice>(place);
-    for (const PlainKind* part : {&boss13_outline, &boss13_hurt, &boss13_hurt_pos}) kinds.add<Ornament>(*part);
+    for (const PlainKind* part : {&boss13_outline, &boss13_hurt, &boss13_hurt_pos})
+        kinds.add<Ornament>(*part);
     kinds.add<Boss13Water>();
 
     kinds.add<Boss14>();

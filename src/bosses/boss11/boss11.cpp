@@ -23,7 +23,8 @@ constexpr BossTraits boss11_traits{
             "I am really only here to collect.|"
             "The little one is my audience. I locked the door so that it would stay to the end.|"
             "And when is the end?|"
-            "When I am beaten! Which is never! Only a crate on the head could do it, and who would press that button?|"
+            "When I am beaten! Which is never! Only a crate on the head could do it, and who would press "
+            "that button?|"
             "I cannot imagine.",
     .voice = &snd_scream,
 };

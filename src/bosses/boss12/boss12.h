@@ -22,7 +22,9 @@ private:
     void on_defeat() override;
 
     bool angry() const { return boss_health == 1; }
-    bool past_boundary(Side side) const { return side == Side::left ? x < boundary_left : x > boundary_right; }
+    bool past_boundary(Side side) const {
+        return side == Side::left ? x < boundary_left : x > boundary_right;
+    }
     double following_speed() const;
     double patrol_speed();
     void strike_pose();

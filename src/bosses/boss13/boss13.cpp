@@ -55,7 +55,8 @@ void Boss13::on_create() {
     Boss::on_create();
     slice.set_down(*this);
     hurt_pos = create<Ornament>({}, depth, boss13_hurt_pos);
-    for (const int behind : {1, 2}) create<Boss13Slice>({x + behind * slice_spacing, y}, depth + behind, 1 + behind);
+    for (const int behind : {1, 2})
+        create<Boss13Slice>({x + behind * slice_spacing, y}, depth + behind, 1 + behind);
 }
 
 void Boss13::on_fight_start() {
@@ -105,7 +106,8 @@ void Boss13::on_defeat() {
     leave_remains(remains::boss13).show(slice.dead_picture());
     slice.discard_parts(*this);
     for (Boss13Slice& other : all<Boss13Slice>()) {
-        create<Remains>(other.position(), other.depth, remains::boss13_slice).show(other.slice.dead_picture());
+        create<Remains>(other.position(), other.depth, remains::boss13_slice)
+            .show(other.slice.dead_picture());
         other.slice.discard_parts(other);
         other.remove();
     }

@@ -77,7 +77,8 @@ void Boss13Water::bubble() {
     if (!up()) return;
     const Box span = box();
     const double half_width = (span.right - span.left) / 2.0;
-    raise_puffs(*this, spr_puff_slime, bubble_count, {x + half_width, y}, {half_width - bubble_margin, 0}, depth + 1);
+    raise_puffs(*this, spr_puff_slime, bubble_count, {x + half_width, y}, {half_width - bubble_margin, 0},
+                depth + 1);
 }
 
 } // namespace sorvane

@@ -3,12 +3,12 @@
 #include "art/bosses/boss11.h"
 #include "art/bosses/boss12.h"
 #include "art/bosses/boss13.h"
-#include "art/core/effects.h"
-#include "bosses/smoke.h"
-#include "core/effects/puff.h"
 #include "art/bosses/boss14.h"
 #include "art/bosses/boss15.h"
+#include "art/core/effects.h"
 #include "bosses/boss15/wreck.h"
+#include "bosses/smoke.h"
+#include "core/effects/puff.h"
 #include "platform/world/kind_registry.h"
 
 namespace sorvane {
@@ -118,7 +118,8 @@ void add_remains_kinds(KindRegistry& kinds) {
         kinds.add<Gib>(*row);
 
     using namespace remains;
-    for (const RemainsDesign* row : {&boss11, &boss12, &boss13, &boss13_slice, &boss14, &boss14_body, &boss15})
+    for (const RemainsDesign* row :
+         {&boss11, &boss12, &boss13, &boss13_slice, &boss14, &boss14_body, &boss15})
         kinds.add<Remains>(*row);
 }
 
