@@ -23,6 +23,8 @@ void Boss11Barrier::slide(Side way) {
 Boss11CrateGenerator::Boss11CrateGenerator() : Actor(spr_boss11_crate_generator) {}
 
 void Boss11CrateGenerator::tunables(Tunables& list) {
+    list.ignore<double>("frequency");
+    list.ignore<bool>("on_trigger");
     ignore_boulder_tunables(list);
 }
 
