@@ -12,7 +12,7 @@
 namespace sorvane {
 
 // The real game in one small room, played by key presses. Every other room is the game's own.
-class Scene final : private RoomSource {
+class Scene : private RoomSource {
 public:
     // One text a row of tiles: '#' is terrain, and 'S' the ground tile that the hero starts in.
     explicit Scene(const std::vector<std::string>& rows, std::string room_name = "Test");

@@ -11,8 +11,8 @@ public:
         : hover_distance_(distance), period_(period), move_frames_(move_frames) {}
 
     // Bobs along x instead, to the right first.
-    static Hover sideways(double distance) {
-        Hover hover(distance);
+    static Hover sideways(double distance, double period = 30, double move_frames = 24) {
+        Hover hover(distance, period, move_frames);
         hover.axis_ = Property::x;
         return hover;
     }
