@@ -11,8 +11,12 @@ namespace {
 using testing::ElementsAre;
 
 constexpr std::pair<std::string_view, std::string_view> sequence[] = {
-    {"CutsceneSorvaneIntro", "CutsceneJungle"}, {"CutsceneJungle", "Level1"}, {"CutsceneDesert", "Level11"},
-    {"CutsceneSewer", "Level21"},               {"CutscenePort", "Level31"},  {"CutsceneSea", "Level41"},
+    {"CutsceneSorvaneIntro", "CutsceneJungle"},
+    {"CutsceneJungle", "Level1"},
+    {"CutsceneDesert", "Level11"},
+    {"CutsceneSewer", "Level21"},
+    {"CutscenePort", "Level31"},
+    {"CutsceneSea", "Level41"},
 };
 
 TEST(Scenes, EachLeadsOnWhetherWatchedOrSkipped) {

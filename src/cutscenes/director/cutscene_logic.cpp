@@ -43,7 +43,8 @@ void CutsceneLogic::run_timers() {
 
 void CutsceneLogic::read_input() {
     // Always the first pad, whichever one the player holds.
-    if (tapped(*this) || input().pressed(Key::enter) || input().pressed(0, confirm_button(game()))) press_skip();
+    if (tapped(*this) || input().pressed(Key::enter) || input().pressed(0, confirm_button(game())))
+        press_skip();
 }
 
 void CutsceneLogic::before_draw() {

@@ -34,7 +34,8 @@ private:
     Timer end_timer;
 };
 
-// Shows each credit in turn: its letters fly up from below the view, one after another, and on out of the top.
+// Shows each credit in turn: its letters fly up from below the view, one after another, and on out of the
+// top.
 class Credits : public Actor {
 public:
     static constexpr std::string_view name = "credits";

@@ -16,7 +16,8 @@ constexpr double helicopter_height = 600; // over the water
 
 constexpr double bird_depth = 8320; // a flock crosses only a view that starts below this
 constexpr double bird_period = 6;
-constexpr Vec2 flock[] = {{96, 0}, {64, -32}, {32, 32}, {0, 0}}; // from the view's far corner, last bird first
+constexpr Vec2 flock[] = {
+    {96, 0}, {64, -32}, {32, 32}, {0, 0}}; // from the view's far corner, last bird first
 
 } // namespace
 

@@ -29,8 +29,12 @@ constexpr Cameo cameos[] = {{23, diver_look}, {32, mechanic_look}};
 
 } // namespace
 
-constinit const EndingPlan sorvane_ending{
-    .name = "sorvane_ending", .credits = credits, .cameos = cameos, .fades = 7, .fade_speed = 8, .saves = true};
+constinit const EndingPlan sorvane_ending{.name = "sorvane_ending",
+                                          .credits = credits,
+                                          .cameos = cameos,
+                                          .fades = 7,
+                                          .fade_speed = 8,
+                                          .saves = true};
 
 void EndingDirector::on_create() {
     create<EndingBackgrounds>({}, layer::ending_bg, plan->fades, seconds(plan->fade_speed));

@@ -12,9 +12,9 @@ namespace sorvane {
 class Passerby final : public Actor {
 public:
     enum class Habit : std::uint8_t {
-        wraps,    // comes in again at the other side
-        leaves,   // is gone at the left
-        waits,    // lies still until the view is near
+        wraps,  // comes in again at the other side
+        leaves, // is gone at the left
+        waits,  // lies still until the view is near
     };
 
     struct Species {

@@ -21,7 +21,7 @@ struct Entrance {
     enum class From : std::uint8_t {
         left_edge, // x is measured from the view's left edge
         room,
-        mid_left,  // x and y from the middle of the view's left edge
+        mid_left, // x and y from the middle of the view's left edge
         mid_bottom,
     };
 
