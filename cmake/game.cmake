@@ -26,3 +26,5 @@ install(TARGETS sorvane)
 
 install(DIRECTORY ${SORVANE_DATA_DIR} DESTINATION share PATTERN rooms EXCLUDE)
 install(DIRECTORY assets/rooms DESTINATION share/sorvane)
+install(FILES assets/desktop/sorvane.desktop DESTINATION share/applications)
+install(FILES assets/desktop/sorvane.svg DESTINATION share/icons/hicolor/scalable/apps)

@@ -18,6 +18,7 @@ void add_sheet(CLI::App& app);
 void add_list(CLI::App& app);
 void add_check(CLI::App& app);
 void add_solve(CLI::App& app);
+void add_join(CLI::App& app);
 void add_replay(CLI::App& app);
 void add_fuzz(CLI::App& app);
 

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     try {
         app.require_subcommand(1);
         for (const auto add : {add_run, add_watch, add_picture, add_sheet, add_list, add_check, add_solve,
-                               add_replay, add_fuzz})
+                               add_join, add_replay, add_fuzz})
             add(app);
         app.parse(argc, argv);
         return 0;
