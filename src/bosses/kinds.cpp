@@ -15,6 +15,7 @@
 #include "bosses/boss15/wreck.h"
 #include "bosses/boss_boundary.h"
 #include "bosses/boss_button.h"
+#include "bosses/older/kinds.h"
 #include "bosses/remains/table.h"
 #include "platform/world/kind_registry.h"
 
@@ -25,6 +26,7 @@ void add_bosses_kinds(KindRegistry& kinds) {
     for (const Edge edge : {Edge::left, Edge::right, Edge::top, Edge::bottom}) kinds.add<BossBoundary>(edge);
     kinds.add<BossButton>();
     add_remains_kinds(kinds);
+    add_older_boss_kinds(kinds);
 
     kinds.add<Boss11>();
     kinds.add<Boss11Barrier>();

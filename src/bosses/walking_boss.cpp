@@ -19,6 +19,7 @@ constexpr double drop_speed = units(100);
 void WalkingBoss::on_create() {
     Boss::on_create();
     starting_y = y;
+    stride_start = x;
 }
 
 void WalkingBoss::run_timers() {
@@ -82,14 +83,14 @@ void WalkingBoss::fall_to_floor_line() {
 }
 
 void WalkingBoss::fall_through_hole() {
-    if (falling && !no_gravity) fall(standard_gravity, gravity_speed);
+    if ((falling || hurt) && !no_gravity) fall(standard_gravity, gravity_speed);
     if (!falling && !hurt && !dead && y < starting_y) y = starting_y;
 }
 
 void WalkingBoss::mind_holes(const SpritePair& teetering, const SpritePair& dropping) {
-    if (!go) return;
-    for (ButtonBlock& block : all<ButtonBlock>()) {
-        if (block.boss_hole_sensor && block.open && magnitude(block.x - x) <= hole_tolerance) {
+    for (OpeningBlock& block : all<OpeningBlock>()) {
+        if (!go || !is_trapdoor(block)) continue;
+        if (block.boss_hole_sensor && block.open && has_come_to(block.x)) {
             x = block.x;
             hspeed = 0;
             for (BossButton& button : all<BossButton>()) button.disable = true;
@@ -97,6 +98,16 @@ void WalkingBoss::mind_holes(const SpritePair& teetering, const SpritePair& drop
         }
         if (hurt && y < starting_y) block.close_block();
     }
+    stride_start = x;
+}
+
+bool WalkingBoss::is_trapdoor(const OpeningBlock& block) const {
+    return block.kind_name() == ButtonBlock::name;
+}
+
+// A stride is wider than the tolerance, so stepping across the spot counts too.
+bool WalkingBoss::has_come_to(double hole_x) const {
+    return magnitude(hole_x - x) <= hole_tolerance || (stride_start < hole_x) != (x < hole_x);
 }
 
 void WalkingBoss::teeter(const SpritePair& teetering, const SpritePair& dropping) {

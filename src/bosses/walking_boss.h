@@ -4,6 +4,8 @@
 
 namespace sorvane {
 
+class OpeningBlock;
+
 // A boss that keeps to a floor line, is thrown up by a hit, and recovers when it lands.
 // Its `step` calls `keep_to_floor`, then one of the two forms of gravity.
 class WalkingBoss : public Boss {
@@ -17,6 +19,8 @@ protected:
 
     // After the thud that ends a hit. A `dead` boss leaves its remains here.
     virtual void on_hurt_landing() {}
+    // Whether its arena's holes are made of such blocks: button blocks, by default.
+    virtual bool is_trapdoor(const OpeningBlock& block) const;
 
     void keep_to_floor();
     // Gravity for a boss that never goes below its floor line,
@@ -38,10 +42,12 @@ private:
     bool settles_on_wall();
     void land();
     void recover();
+    bool has_come_to(double hole_x) const;
     void teeter(const SpritePair& teetering, const SpritePair& dropping);
 
     const SpritePair* walk;
     const SpritePair* drop_pose = nullptr;
+    double stride_start = 0; // its x a frame ago
     int ground_amnesty = 0;
     Timer pose_timer;
     Timer drop_timer;

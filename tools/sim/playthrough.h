@@ -17,6 +17,10 @@ struct Playthrough {
     }
 };
 
+// The fifty levels, and the older bosses' arenas and the burger villain's rooms, which lie outside them.
+bool has_playthroughs(std::string_view room_name);
+std::vector<std::string> rooms_with_playthroughs(const RoomLibrary& rooms);
+
 std::vector<Playthrough> playthroughs_of(const Room& level);
 
 // Why the inputs do not prove the level, or nothing if they do.

@@ -3,6 +3,7 @@
 #include "art/enemies/roravu.h"
 #include "baked/sounds.h"
 #include "core/hero/tovrik.h"
+#include "mechanics/pads/body_bounce.h"
 #include "mechanics/switches/timer_block.h"
 
 namespace sorvane {
@@ -25,6 +26,13 @@ void Squash::start(Actor& owner) {
 
 void Squash::run(Actor& owner) {
     if (owner.due(release_timer)) owner.scale(squashed, plump, {18, Ease::out_bounce});
+}
+
+bool Squash::bounce_falling_hero(Actor& owner, const Sound& sound) {
+    Tovrik* tovrik = owner.touching<Tovrik>();
+    if (!tovrik || tovrik->vspeed <= 0 || !bounce_off_body(*tovrik, springing(), sound)) return false;
+    start(owner);
+    return true;
 }
 
 void Steed::on_create() {
@@ -111,19 +119,8 @@ void Roravu::seat_hero_in(double frames) {
 
 RoravuDone::RoravuDone(Side facing) : Actor(standing[facing]) {}
 
-// Between two bounces she holds a falling hero still.
 void RoravuDone::step() {
-    Tovrik* tovrik = touching<Tovrik>();
-    if (!tovrik || tovrik->vspeed <= 0) return;
-    tovrik->vspeed = 0;
-    if (squash.springing()) return;
-
-    tovrik->vspeed = -units(72);
-    tovrik->springing = true;
-    tovrik->can_double_jump = true;
-    play(snd_bounce);
-    rumble(Rumble::spring);
-    squash.start(*this);
+    squash.bounce_falling_hero(*this, snd_bounce);
 }
 
 RoravuDead::RoravuDead() : Actor(spr_roravu_dead) {}

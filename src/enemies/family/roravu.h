@@ -26,6 +26,8 @@ public:
     void start(Actor& owner);
     // From the owner's `run_timers`.
     void run(Actor& owner);
+    // From the `step` of an owner that serves as a pad. True on the frame of a bounce.
+    bool bounce_falling_hero(Actor& owner, const Sound& sound);
     bool springing() const { return release_timer.armed(); }
 
 private:

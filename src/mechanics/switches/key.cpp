@@ -10,7 +10,8 @@
 namespace sorvane {
 namespace {
 
-// The key to the floor of this arena is a weapon against its boss.
+// The key to the floor of this boss's arena is a weapon against it.
+constexpr std::string_view trapdoor_boss = "boss8";
 constexpr std::string_view trapdoor_arena = "Level30";
 constexpr int trapdoor_key = 1;
 
@@ -34,9 +35,16 @@ void LockKey::unlock_locks() {
     play(snd_unlock);
     if (open_in_wave<LockedBlock>(*this, key_number) > 0) remove();
 
-    if (!in_room(trapdoor_arena) || key_number != trapdoor_key) return;
+    if (key_number != trapdoor_key || !in_trapdoor_arena()) return;
     play(snd_balloon_pop);
     for (FightKeyListener& listener : all<FightKeyListener>()) listener.on_fight_key_taken();
+}
+
+bool LockKey::in_trapdoor_arena() const {
+    for (const Hazard& hazard : all<Hazard>()) {
+        if (hazard.kind_name() == trapdoor_boss) return true;
+    }
+    return in_room(trapdoor_arena);
 }
 
 void LockKey::show_the_way_out() {

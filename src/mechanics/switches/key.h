@@ -25,6 +25,7 @@ public:
 
 private:
     void unlock_locks();
+    bool in_trapdoor_arena() const;
     void show_the_way_out();
 
     Hover hover{8};

@@ -62,7 +62,16 @@ void OpeningBlock::start_turning() {
 void OpeningBlock::finish_opening() {
     open = true;
     show(spr_button_block_open);
-    if (!in_room(keeping_room())) remove();
+    if (!in_room(keeping_room()) && !is_part_of_boss_hole()) remove();
+}
+
+// A boss is wider than a block, so its hole is the sensor and all that opens with it.
+bool OpeningBlock::is_part_of_boss_hole() const {
+    for (const OpeningBlock& block : all<OpeningBlock>()) {
+        if (block.boss_hole_sensor && block.link_number == link_number && block.kind_name() == kind_name())
+            return true;
+    }
+    return false;
 }
 
 LockedBlock::LockedBlock() : OpeningBlock(spr_locked_block) {}

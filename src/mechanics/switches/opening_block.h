@@ -17,7 +17,7 @@ public:
     void close_block();
 
     int link_number = 0;
-    bool boss_hole_sensor = false; // a boss falls through it while it is open
+    bool boss_hole_sensor = false; // the left end of a hole that a boss falls through while it is open
 
 protected:
     using Wall::Wall;
@@ -30,6 +30,7 @@ protected:
 private:
     void start_turning();
     void finish_opening();
+    bool is_part_of_boss_hole() const;
 
     bool go = false;
     Ref<Ornament> turn_block;

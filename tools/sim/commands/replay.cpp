@@ -17,10 +17,10 @@ std::optional<std::string> fault_of(const Playthrough& playthrough) {
 
 void replay(std::vector<std::string> levels) {
     RoomLibrary rooms(rooms_folder());
-    if (levels.empty()) levels = level_names(rooms);
+    if (levels.empty()) levels = rooms_with_playthroughs(rooms);
     bool all_hold = true;
     for (const std::string& level : levels) {
-        if (!is_level(level)) throw std::runtime_error(level + ": this is not the name of a level");
+        if (!has_playthroughs(level)) throw std::runtime_error(level + ": this is not the name of a level");
         for (const Playthrough& playthrough : playthroughs_of(open_room(rooms, level))) {
             const auto fault = fault_of(playthrough);
             if (fault) std::cout << playthrough.name << ": " << *fault << '\n';
