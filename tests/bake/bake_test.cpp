@@ -7,6 +7,7 @@
 #include "bake/painter.h"
 #include "bake/sheet.h"
 #include "bake/tables.h"
+#include "support/temporary_folder.h"
 
 namespace sorvane::bake {
 namespace {
@@ -19,8 +20,6 @@ using testing::ThrowsMessage;
 class Baking : public testing::Test {
 protected:
     Baking() { write_file(folder / "common.svg", R"(<svg><rect id="dot" width="4" height="2"/></svg>)"); }
-    ~Baking() override { fs::remove_all(folder); }
-
     ArtFile art(const std::string& sprites, const std::string& name = "things") {
         write_file(folder / (name + ".svg"), "<svg>\n" + sprites + "</svg>");
         return read_art_file(folder / (name + ".svg"));
@@ -30,8 +29,8 @@ protected:
         return std::array{sprite.box.left, sprite.box.top, sprite.box.right, sprite.box.bottom};
     }
 
-    std::string pattern = (fs::temp_directory_path() / "sorvane-art-XXXXXX").string();
-    const fs::path folder = mkdtemp(pattern.data());
+    const TemporaryFolder temporary;
+    const fs::path folder = temporary.path;
 };
 
 TEST_F(Baking, AMirrorFlipsPictureBoxAndOriginTogether) {

@@ -1,8 +1,8 @@
 #include "platform/services/file_storage.h"
+#include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <random>
 
 namespace sorvane {
 namespace {
@@ -12,12 +12,10 @@ using namespace std::string_literals;
 
 class FileStorageTest : public testing::Test {
 protected:
-    ~FileStorageTest() override { fs::remove_all(folder); }
-
     StorageAnswer answer(StorageTicket ticket) { return storage.poll(ticket).value(); }
 
-    fs::path folder =
-        fs::temp_directory_path() / ("sorvane-storage-" + std::to_string(std::random_device()()));
+    const TemporaryFolder temporary;
+    const fs::path folder = temporary.path;
     FileStorage storage{folder, FileStorage::Pace::lockstep};
 };
 

@@ -34,15 +34,6 @@ const std::map<char, Letter> letters{
 
 } // namespace
 
-RoomFolder::RoomFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "sorvane-rooms-XXXXXX";
-    path = mkdtemp(pattern.data());
-}
-
-RoomFolder::~RoomFolder() {
-    std::filesystem::remove_all(path);
-}
-
 std::string RoomFolder::draw(const std::string& name, const std::vector<std::string>& rows) const {
     std::ostringstream tiles;
     std::ostringstream objects;

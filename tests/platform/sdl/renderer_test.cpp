@@ -1,11 +1,11 @@
 #include "platform/graphics/canvas.h"
 #include "platform/sdl/offscreen.h"
+#include "support/temporary_folder.h"
 
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
-#include <random>
 
 namespace sorvane::sdl {
 namespace {
@@ -25,8 +25,6 @@ protected:
     RendererTest() {
         for (const int density : {1, 2}) bake(density);
     }
-    ~RendererTest() override { fs::remove_all(folder); }
-
     void bake(int density) const {
         const fs::path sheets = folder / "sheets" / (std::to_string(density) + "x");
         fs::create_directories(sheets);
@@ -49,8 +47,8 @@ protected:
         }
     }
 
-    fs::path folder =
-        fs::temp_directory_path() / ("sorvane-sheets-" + std::to_string(std::random_device()()));
+    const TemporaryFolder temporary;
+    const fs::path folder = temporary.path;
     Offscreen offscreen{folder};
     Canvas canvas{{100, 100}};
 };
