@@ -23,6 +23,9 @@ protected:
     virtual bool is_trapdoor(const OpeningBlock& block) const;
 
     void keep_to_floor();
+    // Its two probes, for a boss that lands in a way of its own.
+    bool meets_floor_tiles() const;
+    bool settles_on_wall();
     // Gravity for a boss that never goes below its floor line,
     void fall_to_floor_line();
     // and for one that leaves it only through a hole.
@@ -38,8 +41,6 @@ protected:
     bool no_gravity = false;
 
 private:
-    bool meets_floor_tiles() const;
-    bool settles_on_wall();
     void land();
     void recover();
     bool has_come_to(double hole_x) const;

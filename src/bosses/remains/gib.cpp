@@ -1,6 +1,5 @@
 #include "bosses/remains/gib.h"
 
-#include "art/core/effects.h"
 #include "mechanics/dust.h"
 #include "mechanics/roles.h"
 #include "mechanics/traps/fixed_hazard.h"
@@ -51,7 +50,7 @@ bool Gib::meets_side() const {
 }
 
 void Gib::burst() {
-    puff_burst(centre());
+    puff_burst(*design->burst_puff, centre());
     play(*design->burst_sound);
     remove();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "art/core/effects.h"
 #include "baked/sounds.h"
 #include "core/actor.h"
 
@@ -21,6 +22,7 @@ struct GibDesign {
     Splash splash = Splash::never;
     const Sound* bounce_sound = &snd_bounce;
     const Sound* burst_sound = &snd_splat;
+    const Sprite* burst_puff = &spr_puff_small;
 };
 
 // A harmless piece of a boss. It bounces about for a while, and bursts.

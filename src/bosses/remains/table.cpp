@@ -5,6 +5,8 @@
 #include "art/bosses/boss13.h"
 #include "art/bosses/boss14.h"
 #include "art/bosses/boss15.h"
+#include "art/bosses/older/boss3.h"
+#include "art/bosses/older/boss4.h"
 #include "art/core/effects.h"
 #include "bosses/boss15/wreck.h"
 #include "bosses/smoke.h"
@@ -44,6 +46,23 @@ constexpr RemainsDesign::GibArea slice_area{{0, 96}, {72, 72}};
 constexpr RemainsDesign::GibArea within_a_cake{{0, 60}, {0, 40}};
 
 } // namespace
+
+const GibDesign gibs::boss3_fry{.name = "boss3_fry", .picture = spr_boss3_fry};
+
+const GibDesign gibs::boss4_drop{
+    .name = "boss4_drop",
+    .picture = spr_boss4_drop,
+    .bounce_time = {0, 0},
+    .burst_puff = &spr_puff_booze,
+};
+
+const GibDesign gibs::boss4_shard{
+    .name = "boss4_shard",
+    .picture = spr_boss4_shard,
+    .bounce_time = {100, 300},
+    .bounce_sound = &snd_glass_bounce,
+    .burst_sound = &snd_glass_bounce,
+};
 
 const RemainsDesign remains::boss11{
     .name = "boss11_dead",
@@ -115,6 +134,8 @@ const RemainsDesign remains::boss15{
 
 void add_remains_kinds(KindRegistry& kinds) {
     for (const GibDesign* row : {&boss11_gibs, &boss12_gibs, &boss13_gibs, &boss14_gibs, &boss15_gibs})
+        kinds.add<Gib>(*row);
+    for (const GibDesign* row : {&gibs::boss3_fry, &gibs::boss4_drop, &gibs::boss4_shard})
         kinds.add<Gib>(*row);
 
     using namespace remains;

@@ -7,6 +7,15 @@ namespace sorvane {
 
 class KindRegistry;
 
+// Those that a boss throws by itself.
+namespace gibs {
+
+extern const GibDesign boss3_fry;
+extern const GibDesign boss4_drop;
+extern const GibDesign boss4_shard;
+
+} // namespace gibs
+
 namespace remains {
 
 extern const RemainsDesign boss11;

@@ -63,6 +63,14 @@ void Tovrik::walk_to_place() {
     goal->talk_in(36);
 }
 
+void Tovrik::begin_exit_ride() {
+    exit.riding_out = true;
+    riding = true;
+    on_ground = true;
+    gravity_on = true;
+    show(poses().s_ride);
+}
+
 void Tovrik::exit_level() {
     game().roravu_dialog_read = false;
     game().dolphin_dialog_read = false;
@@ -71,6 +79,7 @@ void Tovrik::exit_level() {
     rider = {};
     stop_all_sounds();
     record_clear();
+    if (exit.riding_out) return go_to_next_room();
     if (in_room("Level37")) show(poses().s_idle.left);
 
     exit.dancing = true;
@@ -101,6 +110,7 @@ void Tovrik::record_clear() {
 void Tovrik::go_to_next_room() {
     game().checkpoint_passed = false;
     std::string next = room_after_level(level_number(), game().possum_mode);
+    if (exit.riding_out) next = game().possum_mode ? "Level11" : "CutsceneMeadow";
     if (!world().has_room(next)) next = "Title"; // only a room outside the fifty can lead nowhere
     if (show_possum_message) game().current_level = std::exchange(next, "PossumMessage");
     world().go_to(next);

@@ -30,6 +30,11 @@ public:
     void die_of(const Actor& cause);
     void exit_level();
 
+    // For the burger villain's goals, which take him in hand themselves.
+    void reach_goal(Goal& reached, double place_x, Vec2 framing);
+    void begin_exit_ride();
+    void cover_screen_in(double frames) { cover_timer.arm(frames); }
+
     // For his mount, when he has climbed up.
     void sit_on(const Mount& seat, const Sprite& pose);
     bool rides(const Mount& seat) const { return riding && get(mount) == &seat; }
@@ -169,7 +174,6 @@ private:
 
     // exit.cpp
     void touch_goal();
-    void reach_goal(Goal& reached, double place_x, Vec2 framing);
     void walk_to_place();
     void record_clear();
     void go_to_next_room();
@@ -254,6 +258,7 @@ private:
         Ref<Goal> goal;
         double place_x = 0;
         int frames_walked = 0;
+        bool riding_out = false; // carried off by his goal, with no dance
         bool dancing = false;
         int dance_frame = 0;
         Side partner_side = Side::right;
