@@ -57,6 +57,17 @@ TEST(Hero, StopsFlushAgainstTerrainAndRightWinsOverLeft) {
     EXPECT_EQ(scene.hero().bbox_right(), 39 * 32 - 1);
 }
 
+TEST(Hero, SlidesOffAnOverhangThatHeSteersInto) {
+    auto rows = Scene::hall();
+    rows[11].replace(4, 6, 6, '#');
+    rows[12] = rows[11];
+    for (int frames_held = 12; frames_held < 30; ++frames_held) {
+        Scene scene(rows, "SeaTest");
+        scene.emerge().run(frames_held, {Key::right, Key::space});
+        EXPECT_TRUE(scene.run_until([&] { return scene.hero().on_ground; }, {Key::right}, 90)) << frames_held;
+    }
+}
+
 TEST(Hero, MayStillJumpJustAfterRunningOffALedge) {
     for (const auto& [late_by, keeps_double_jump] : {std::pair{6, true}, {9, false}}) {
         auto rows = ledge();

@@ -34,6 +34,10 @@ void Tovrik::meet_terrain_vertically() {
 
     const int head = mine.top + round_up(vspeed);
     if ((vspeed < 0 && solid(mine.left, head)) || solid(mine.right, head)) {
+        // Falling past an overhang, his chest clears it before his centre does. Snapped from his centre he
+        // would be lifted back, and hang on the corner for as long as he steered into it.
+        if (vspeed > 0 && !riding) y = mine.bottom - chest_height;
+
         // The snap is made for his own height; it would lift the tall riding box into the terrain.
         if (!riding)
             snap_to_band();
