@@ -8,6 +8,7 @@
 #include "cutscenes/ending/flotsam.h"
 #include "cutscenes/ending/sea_life.h"
 #include "cutscenes/ending/surface.h"
+#include "cutscenes/older/kinds.h"
 #include "cutscenes/scenes/scene_script.h"
 #include "cutscenes/stage_camera.h"
 #include "platform/world/kind_registry.h"
@@ -39,6 +40,8 @@ void add_cutscenes_kinds(KindRegistry& kinds) {
     kinds.add<EndingClouds>();
     kinds.add<EndingHugeCrate>();
     kinds.add<EndingBoulder>();
+
+    add_older_cutscenes_kinds(kinds);
 }
 
 } // namespace sorvane

@@ -8,11 +8,16 @@
 
 namespace sorvane {
 
+inline std::string room_after(std::string_view scene) {
+    const std::string_view next = staging_of(scene).next_room;
+    return std::string(next.empty() ? "Test" : next);
+}
+
 // One of the game's own rooms, watched from its first frame. A bare hall stands in for the room that follows.
 struct Theatre : Scene {
     explicit Theatre(std::string_view room_name, double view_width = 960,
                      const std::function<void(GameState&)>& set_up = {})
-        : Scene(hall(), std::string(staging_of(room_name).next_room)) {
+        : Scene(hall(), room_after(room_name)) {
         start();
         game().screen_width = view_width;
         world().set_view_size({view_width, game().screen_height});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "art/cutscenes/banners.h"
+#include "cutscenes/older/scenes/stagings.h"
 
 namespace sorvane {
 namespace {
@@ -29,8 +30,11 @@ constexpr Staging bare_stage{};
 } // namespace
 
 const Staging& staging_of(std::string_view room) {
-    const auto* found = std::ranges::find(stagings, room, &Staging::room);
-    return found != std::end(stagings) ? *found : bare_stage;
+    for (const auto table : {std::span<const Staging>(stagings), older_stagings()}) {
+        const auto found = std::ranges::find(table, room, &Staging::room);
+        if (found != table.end()) return *found;
+    }
+    return bare_stage;
 }
 
 } // namespace sorvane

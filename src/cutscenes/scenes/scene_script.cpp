@@ -60,14 +60,20 @@ Vec2 SceneScript::origin_of(Entrance::From from) const {
 
 void SceneScript::bring_on_child() {
     const Procession& procession = script->procession;
-    const bool possum = ++baby_count > procession.children || game().possum_mode;
+    const bool straggles = ++baby_count > procession.children;
     auto& child = create<CutsceneBaby>({left_edge(*this) - 48, 512});
-    child.dress(possum ? possum_look : baby_count % everyday_looks + 1, Side::right);
+    child.dress(straggles || game().possum_mode ? possum_look : baby_count % everyday_looks + 1, Side::right);
     child.set_velocity({procession.speed, units(-30)});
+    if (straggles) straggler = child;
     on_child_entering(child, baby_count);
 
     if (baby_count < procession.children) procession_timer.arm(12);
     if (baby_count == procession.children && procession.straggler) procession_timer.arm(30);
+}
+
+bool SceneScript::straggler_past(double line_x) const {
+    const CutsceneBaby* last = get(straggler);
+    return last && last->x > line_x;
 }
 
 bool SceneScript::has_left(const Actor& actor) const {

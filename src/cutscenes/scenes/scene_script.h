@@ -19,6 +19,7 @@ public:
 protected:
     // The children of the procession are numbered from 1.
     virtual void on_child_entering(CutsceneBaby& /*child*/, int /*number*/) {}
+    bool straggler_past(double line_x) const;
 
 private:
     void perform();
@@ -31,6 +32,7 @@ private:
     int frame = 0;
     int baby_count = 0;
     bool told = false;
+    Ref<CutsceneBaby> straggler;
     Timer procession_timer;
 };
 

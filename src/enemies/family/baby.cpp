@@ -71,7 +71,11 @@ void Baby::talk() {
 }
 
 void Baby::finish_rescue() {
-    if (Tovrik* tovrik = hero()) tovrik->exit_level();
+    if (in_room("Level4320")) {
+        for (Getaway& rocket : all<Getaway>()) rocket.start_rocket_exit();
+    } else if (Tovrik* tovrik = hero()) {
+        tovrik->exit_level();
+    }
     for (const Award& award : awards) {
         if (in_room(award.room)) grant(award.achievement);
     }

@@ -12,6 +12,13 @@ public:
     Baby6Barf();
 };
 
+// Takes father and child away in place of their dance.
+class Getaway {
+public:
+    virtual ~Getaway() = default;
+    virtual void start_rocket_exit() = 0;
+};
+
 // The child at the end of every level. It only waits; when its talk is over, so is the level.
 class Baby final : public Goal, public Talker, public SickChild {
 public:
