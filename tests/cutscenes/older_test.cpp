@@ -22,16 +22,11 @@ TEST(OlderScenes, EachTellsItsStoryAndOnlyTwoLeadOn) {
         int times;
         std::string_view ends_in = room;
     } scenes[] = {
-        {"CutsceneIntro", snd_baby_voice_a, 5},
-        {"CutsceneCave", snd_cave_ambience, 1},
-        {"CutsceneForest", snd_forest_ambience, 1},
-        {"CutsceneCastle", snd_castle_ambience, 1},
-        {"CutsceneSnow", snd_boss_hurt, 1},
-        {"CutsceneMeadow", snd_meadow_ambience, 1, "Level11"},
-        {"CutsceneTemple", snd_big_thud, 1},
-        {"CutsceneOffice", snd_tovrik_voice_o_high, 1},
-        {"CutsceneSwamp", snd_small_soft_thud, 1},
-        {"CutsceneSpace", snd_space_ambience, 1, "Level41"},
+        {"CutsceneIntro", snd_baby_voice_a, 5},     {"CutsceneCave", snd_cave_ambience, 1},
+        {"CutsceneForest", snd_forest_ambience, 1}, {"CutsceneCastle", snd_castle_ambience, 1},
+        {"CutsceneSnow", snd_boss_hurt, 1},         {"CutsceneMeadow", snd_meadow_ambience, 1, "Level11"},
+        {"CutsceneTemple", snd_big_thud, 1},        {"CutsceneOffice", snd_tovrik_voice_o_high, 1},
+        {"CutsceneSwamp", snd_small_soft_thud, 1},  {"CutsceneSpace", snd_space_ambience, 1, "Level41"},
     };
     for (const auto& expected : scenes) {
         for (const double width : {960, 1200}) {
@@ -71,7 +66,8 @@ TEST(OlderEndings, PellmorsClimbsFromTheBottomToTheTitleWithoutSaving) {
 TEST(OlderEndings, TheFirstKeepsItsCreditsOnTheViewAndFadedLayersClear) {
     Theatre ending("EndingOld");
     ending.run_to(750);
-    for (const AreaClearLetter& letter : ending.world().all<AreaClearLetter>()) EXPECT_NEAR(letter.y, 446, 24);
+    for (const AreaClearLetter& letter : ending.world().all<AreaClearLetter>())
+        EXPECT_NEAR(letter.y, 446, 24);
     EXPECT_GT(ending.count<AreaClearLetter>(), 0);
     EXPECT_EQ(ending.world().backdrop("Tiles_1")->alpha, 0);
     EXPECT_NEAR(ending.world().backdrop("Backgrounds_2")->alpha, 0.5, 0.01);
@@ -100,8 +96,9 @@ TEST(SpotlightIntro, WakesHimAndGoesToTheTitleOrIsSkippedOnce) {
     Theatre watched("SpotlightIntro");
     watched.run_out();
     EXPECT_EQ(watched.room(), "Title");
-    EXPECT_THAT((std::array{watched.plays(snd_blink), watched.plays(snd_yawn), watched.plays(snd_spotlight_off)}),
-                testing::ElementsAre(2, 1, 1));
+    EXPECT_THAT(
+        (std::array{watched.plays(snd_blink), watched.plays(snd_yawn), watched.plays(snd_spotlight_off)}),
+        testing::ElementsAre(2, 1, 1));
 
     Theatre skipped("SpotlightIntro");
     skipped.tap(Key::other);

@@ -70,7 +70,8 @@ void RocketRoom::end_step() {
 
 void RocketRoom::start_rocket_exit() {
     crew = {load_of(hero()), load_of(first<Baby>())};
-    if (auto* door = first<RocketRoomDoor>()) door->move_by({0, door->sprite_height()}, {30, Ease::in_out_quad});
+    if (auto* door = first<RocketRoomDoor>())
+        door->move_by({0, door->sprite_height()}, {30, Ease::in_out_quad});
     play(snd_machine_move);
     seal_timer.arm(60);
     ignition_timer.arm(120);
@@ -92,7 +93,8 @@ void RocketRoom::ignite() {
     loop(snd_rumble);
     rumble(Rumble::rocket_room);
     if (auto* camera = first<Camera>()) camera->long_shake = true;
-    fire = load_of(&create<Ornament>({centre().x - 66, y + sprite_height() - 2}, depth - 1, rocket_room_fire));
+    fire =
+        load_of(&create<Ornament>({centre().x - 66, y + sprite_height() - 2}, depth - 1, rocket_room_fire));
 }
 
 void RocketRoom::shake_down_rubble() {

@@ -13,8 +13,9 @@ constexpr double strip_drop = 0.309 / 2; // how far the lower bar opens, as a sh
 constexpr Motion bars_opening{24, Ease::out_back, 18};
 
 constexpr CreditLine credits[] = {
-    {"A GAME BY", "QEL GAMES"}, {"THANKS", "TOVRIK"},     {"THANKS", "THE CHILDREN"},
-    {"THANKS", "REVODEZEZAD"},  {"THANKS", "THE POSSUM"}, {"THANKS", "THE FRIES"},
+    {"A GAME BY", "QEL GAMES"}, {"THANKS", "TOVRIK"},
+    {"THANKS", "THE CHILDREN"}, {"THANKS", "REVODEZEZAD"},
+    {"THANKS", "THE POSSUM"},   {"THANKS", "THE FRIES"},
     {"THANKS", "...YOU!"},      {" ", "MORE TOVRIK: SORVANE 2"},
 };
 
@@ -24,7 +25,8 @@ public:
     static constexpr std::string_view name = "view_bar";
 
     void draw(Canvas& canvas) const override {
-        canvas.rectangle(canvas.origin() + Vec2{0, y}, {canvas.size().x, canvas.size().y / 2 + 5}, colours::black);
+        canvas.rectangle(canvas.origin() + Vec2{0, y}, {canvas.size().x, canvas.size().y / 2 + 5},
+                         colours::black);
     }
 };
 
@@ -70,7 +72,8 @@ void EndingOld::read_input() {
 void EndingOld::before_draw() {
     const std::string number = std::to_string(layer1_number);
     for (Backdrop& backdrop : world().backdrops()) {
-        if (backdrop.name == "Tiles_" + number || backdrop.name == "Backgrounds_" + number) backdrop.alpha = alpha;
+        if (backdrop.name == "Tiles_" + number || backdrop.name == "Backgrounds_" + number)
+            backdrop.alpha = alpha;
         if (backdrop.name == "Backgrounds_9")
             backdrop.position.x = left_edge(*this);
         else if (backdrop.name.starts_with("Backgrounds_"))

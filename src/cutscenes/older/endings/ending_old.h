@@ -4,8 +4,8 @@
 
 namespace sorvane {
 
-// The first ending: a climb up a shaft whose walls fade from one world to the next, with the credits in a strip.
-// Its own alpha is that of the pair of layers that is fading.
+// The first ending: a climb up a shaft whose walls fade from one world to the next, with the credits in a
+// strip. Its own alpha is that of the pair of layers that is fading.
 class EndingOld final : public Actor {
 public:
     static constexpr std::string_view name = "ending_old";

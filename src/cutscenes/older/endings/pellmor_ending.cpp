@@ -19,8 +19,12 @@ constexpr CreditLine credits[] = {
 
 constexpr Cameo cameos[] = {{12, diver_look}, {22, mechanic_look}, {33, top_hat_look}};
 
-constexpr EndingPlan pellmor_ending{
-    .name = "pellmor_ending", .credits = credits, .cameos = cameos, .fades = 8, .fade_speed = 9, .saves = false};
+constexpr EndingPlan pellmor_ending{.name = "pellmor_ending",
+                                    .credits = credits,
+                                    .cameos = cameos,
+                                    .fades = 8,
+                                    .fade_speed = 9,
+                                    .saves = false};
 
 } // namespace
 

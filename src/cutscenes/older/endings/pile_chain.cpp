@@ -68,7 +68,8 @@ void PileChain::drop_child(double middle) {
     drop_timer.arm(drop_period);
     if (CutsceneBaby* child = get(baby_list[dropped++])) {
         const double from_middle = (pile_cap / 2.0 - pile_count) * spacing;
-        child->place_at({middle + toward(row_from, from_middle) - child->sprite_width() / 2, top_edge(*this) - 64});
+        child->place_at(
+            {middle + toward(row_from, from_middle) - child->sprite_width() / 2, top_edge(*this) - 64});
         child->vspeed = units(30);
         child->depth = layer::instances2;
     }

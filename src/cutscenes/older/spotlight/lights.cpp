@@ -27,7 +27,8 @@ constexpr Motion wander_step{30, Ease::in_out_quad};
 } // namespace
 
 Spotlight::Spotlight(Part which)
-    : Actor(pictures_of(which).opening), name(which == Part::beam ? "spotlight" : "spotlight_bottom"), part(which) {}
+    : Actor(pictures_of(which).opening), name(which == Part::beam ? "spotlight" : "spotlight_bottom"),
+      part(which) {}
 
 void Spotlight::step() {
     const LightPictures pictures = pictures_of(part);

@@ -23,7 +23,8 @@ constexpr int snooze_depth = -4;
 void kick_up(Actor& jumper, const Sprite& dust) {
     const double half = jumper.sprite_width() / 2;
     for (const Side side : {Side::left, Side::right}) {
-        jumper.puff(dust, jumper.position() + Vec2{half - 8 + toward(side, 32), half - 8}, {toward(side, 64), -64});
+        jumper.puff(dust, jumper.position() + Vec2{half - 8 + toward(side, 32), half - 8},
+                    {toward(side, 64), -64});
     }
 }
 
@@ -78,7 +79,8 @@ void SleepingTovrik::jump() {
     kick_up(*this, spr_puff_small);
     replay(spr_sleeping_tovrik_jump);
     tween(Property::y, y - 96, {18, Ease::out_quad});
-    for (Dust& mote : all<Dust>()) mote.move_by({toward(left_if(mote.x <= centre().x), 96), -36}, {36, Ease::out_back});
+    for (Dust& mote : all<Dust>())
+        mote.move_by({toward(left_if(mote.x <= centre().x), 96), -36}, {36, Ease::out_back});
     for (Shadow& shadow : all<Shadow>()) shadow.shrink();
     fall_timer.arm(24);
 }
