@@ -10,15 +10,16 @@ constexpr std::string_view names[] = {"boss_boundary_left", "boss_boundary_right
 
 BossBoundary::BossBoundary(Edge which) : name(names[static_cast<int>(which)]), marks(which) {}
 
-Vec2 BossBoundary::find(const Actor& boss, Edge edge) {
+const BossBoundary* BossBoundary::first_of(const Actor& boss, Edge edge) {
     for (const BossBoundary& boundary : boss.all<BossBoundary>()) {
-        if (boundary.marks == edge) return boundary.position();
+        if (boundary.marks == edge) return &boundary;
     }
-    return boss.position();
+    return nullptr;
 }
 
 double BossBoundary::x_of(const Actor& boss, Side side) {
-    return find(boss, side == Side::left ? Edge::left : Edge::right).x;
+    const BossBoundary* marker = first_of(boss, side == Side::left ? Edge::left : Edge::right);
+    return marker ? marker->x : boss.x;
 }
 
 } // namespace sorvane

@@ -11,8 +11,8 @@ public:
 
     explicit BossBoundary(Edge which);
 
+    static const BossBoundary* first_of(const Actor& boss, Edge edge);
     // Where the room's first marker of that edge stands; without one, where the boss does.
-    static Vec2 find(const Actor& boss, Edge edge);
     static double x_of(const Actor& boss, Side side);
 
     std::string_view name;

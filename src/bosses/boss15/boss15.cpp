@@ -40,19 +40,20 @@ constexpr BossTraits lord_videra{
     .waits_out_landing = true,
 };
 
-constexpr SpritePair walking{spr_boss15_left, spr_boss15_right};
-constexpr SpritePair turning_to{spr_boss15_right_turn_left, spr_boss15_left_turn_right};
-constexpr SpritePair aiming{spr_boss15_idle_left, spr_boss15_idle_right};
-constexpr SpritePair firing{spr_boss15_left_shoot, spr_boss15_right_shoot};
+constexpr GunnerBoss::Looks submarine{
+    .waiting = spr_boss15_rest,
+    .walking{spr_boss15_left, spr_boss15_right},
+    .turning_to{spr_boss15_right_turn_left, spr_boss15_left_turn_right},
+    .aiming{spr_boss15_idle_left, spr_boss15_idle_right},
+    .firing{spr_boss15_left_shoot, spr_boss15_right_shoot},
+    .jolted{spr_boss15_hurt_left, spr_boss15_hurt_right},
+};
 constexpr SpritePair firing_tube{spr_boss15_left_shoot_mask, spr_boss15_right_shoot_mask};
-constexpr SpritePair jolted{spr_boss15_hurt_left, spr_boss15_hurt_right};
 
 constexpr int top_speed = 12; // in speed units, less one for every hit that he has left
-constexpr double wall_margin = 32;
 
 constexpr double first_aim = 300;
-constexpr double aim_frames = 36;
-constexpr double reload_frames = 132;
+constexpr double torpedo_reload = 132;
 constexpr double tube_drop = 22; // below his middle
 
 constexpr double first_release = 30;
@@ -60,10 +61,6 @@ constexpr double release_period = 90;
 constexpr int releases_per_bubble = 16;
 constexpr Vec2 heart_offset{-19, 42}; // from his middle, before the way back to the exhaust
 constexpr double exhaust_distance = 80;
-
-constexpr double guard_frames = 60;
-constexpr double hop_speed = units(50);
-constexpr double last_fall_limit = units(24);
 
 constexpr int battered_below = 4; // hits left
 constexpr double smoke_period = 12;
@@ -74,10 +71,10 @@ constexpr int looks_per_turn = 4;
 
 Boss15Mask::Boss15Mask() : Actor(spr_boss15_mask) {}
 
-Boss15::Boss15() : WalkingBoss(lord_videra, spr_boss15_rest, walking) {}
+Boss15::Boss15() : GunnerBoss(lord_videra, submarine, torpedo_reload) {}
 
 void Boss15::on_create() {
-    WalkingBoss::on_create();
+    GunnerBoss::on_create();
     tube = create<Boss15Mask>(position(), depth - 2);
     left_shoot_boundary = BossBoundary::x_of(*this, Side::left);
     right_shoot_boundary = BossBoundary::x_of(*this, Side::right) - sprite_width();
@@ -88,87 +85,45 @@ void Boss15::on_create() {
 }
 
 void Boss15::run_timers() {
-    WalkingBoss::run_timers();
     if (due(smoke_timer)) smoke();
-    if (due(guard_timer)) invincible = false;
     if (due(look_timer)) look_for_hero();
-    if (due(reload_timer)) shooting = false;
-    if (due(fire_timer)) fire();
-    if (due(aim_timer)) aim();
+    GunnerBoss::run_timers();
+    if (due(aim_timer)) try_a_shot();
     if (due(release_timer)) release_heart();
 }
 
-void Boss15::step() {
-    keep_to_floor();
-    if (!removed()) fall_to_floor_line();
-    if (removed()) return;
-
-    hspeed = 0;
-    if (go && !falling && !hurt) drive();
-    mind_holes(jolted, jolted);
-    Boss::step();
-    if (firing.has(sprite_index) && on_last_frame()) replay(walking[facing]);
-}
-
 void Boss15::contacts() {
-    if (!touching<Explosion>() || !take_hit()) return;
-    invincible = true;
-    guard_timer.arm(guard_frames);
-    show(jolted[facing]);
-    vspeed = -hop_speed;
-    if (dead) gravity_speed = last_fall_limit;
+    if (touching<Explosion>()) take_jolt();
 }
 
 void Boss15::end_step() {
     Actor* overlay = get(tube);
     if (!overlay) return;
     overlay->place_at(position());
-    overlay->show(firing.has(sprite_index) ? firing_tube[facing] : spr_boss15_mask);
+    overlay->show(submarine.firing.has(sprite_index) ? firing_tube[facing] : spr_boss15_mask);
     overlay->image_index = image_index;
-}
-
-void Boss15::on_fight_start() {
-    show(walking.left);
 }
 
 void Boss15::on_hurt_landing() {
     if (!dead) return;
     for (Boss15Torpedo& torpedo : all<Boss15Torpedo>()) torpedo.remove();
-    leave_remains(remains::boss15).show(jolted[facing]);
+    leave_remains(remains::boss15).show(submarine.jolted[facing]);
     remove();
 }
 
-void Boss15::drive() {
-    if (wall_ahead()) turn_round();
-    if (turning_to.has(sprite_index) && on_last_frame()) replay(walking[facing]);
-    if (!turning_to.has(sprite_index) && !shooting) hspeed = toward(facing, units(top_speed - boss_health));
+double Boss15::walk_speed() const {
+    return units(top_speed - boss_health);
 }
 
-bool Boss15::wall_ahead() const {
-    const int front = facing == Side::left ? bbox_left() : bbox_right();
-    return solid(front + toward(facing, wall_margin), bbox_bottom() - 4);
-}
-
-void Boss15::turn_round() {
-    facing = opposite(facing);
-    replay(turning_to[facing]);
-}
-
-void Boss15::aim() {
+void Boss15::try_a_shot() {
     aim_timer.arm(seconds(boss_health) + 0.1);
-    const bool in_bounds = x > left_shoot_boundary && x < right_shoot_boundary;
-    if (!in_bounds || shooting || hurt || !walking.has(sprite_index)) return;
-    shooting = true;
-    replay(aiming[facing]);
-    fire_timer.arm(aim_frames);
+    if (x > left_shoot_boundary && x < right_shoot_boundary) aim();
 }
 
-void Boss15::fire() {
+void Boss15::let_fly() {
     play(snd_cannon);
-    replay(firing[facing]);
     const double breech = facing == Side::left ? x + 64 : x + sprite_width() - 80;
     create<Boss15Torpedo>({breech, centre().y + tube_drop}, depth - 1, facing);
-    reload_timer.arm(reload_frames);
 }
 
 void Boss15::release_heart() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bosses/walking_boss.h"
+#include "bosses/gunner_boss.h"
 
 namespace sorvane {
 
@@ -13,7 +13,7 @@ public:
 };
 
 // Lord Videra: drives to and fro, and stops to fire homing torpedoes. Only an explosion hurts him.
-class Boss15 final : public WalkingBoss {
+class Boss15 final : public GunnerBoss {
 public:
     static constexpr std::string_view name = "boss15";
 
@@ -21,20 +21,16 @@ public:
 
     void on_create() override;
     void run_timers() override;
-    void step() override;
     void contacts() override;
     void end_step() override;
     void on_remove() override { discard(tube); }
 
 private:
-    void on_fight_start() override;
+    double walk_speed() const override;
+    void let_fly() override;
     void on_hurt_landing() override;
 
-    void drive();
-    bool wall_ahead() const;
-    void turn_round();
-    void aim();
-    void fire();
+    void try_a_shot();
     void release_heart();
     bool battered() const;
     void smoke();
@@ -43,13 +39,9 @@ private:
     Ref<Boss15Mask> tube;
     double left_shoot_boundary = 0;
     double right_shoot_boundary = 0;
-    bool shooting = false;
     Timer smoke_timer;
-    Timer guard_timer;
     Timer look_timer;
     Timer aim_timer;
-    Timer fire_timer;
-    Timer reload_timer;
     Timer release_timer;
 };
 

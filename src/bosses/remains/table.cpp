@@ -7,7 +7,11 @@
 #include "art/bosses/boss15.h"
 #include "art/bosses/older/boss3.h"
 #include "art/bosses/older/boss4.h"
+#include "art/bosses/older/boss6.h"
+#include "art/bosses/older/boss8.h"
 #include "art/core/effects.h"
+#include "art/enemies/bucket.h"
+#include "art/enemies/maureen.h"
 #include "bosses/boss15/wreck.h"
 #include "bosses/smoke.h"
 #include "core/effects/puff.h"
@@ -16,6 +20,17 @@
 namespace sorvane {
 namespace {
 
+constexpr GibDesign boss6_gibs{.name = "boss6_gibs", .picture = spr_boss6_gibs};
+constexpr GibDesign boss8_gibs{
+    .name = "boss8_gibs",
+    .picture = spr_boss_8_gibs_left,
+    .pose = [](Vec2 velocity) { return velocity.y > 0 ? &spr_boss_8_gibs_right : &spr_boss_8_gibs_left; },
+};
+constexpr GibDesign boss9_gibs{
+    .name = "boss9_gibs",
+    .picture = spr_chicken_leg_left,
+    .pose = [](Vec2 velocity) { return velocity.y > 0 ? &spr_chicken_leg_right : &spr_chicken_leg_left; },
+};
 constexpr GibDesign boss11_gibs{.name = "boss11_gibs", .picture = spr_boss11_gibs};
 constexpr GibDesign boss12_gibs{.name = "boss12_gibs", .picture = spr_boss12_gibs};
 constexpr GibDesign boss13_gibs{
@@ -43,6 +58,7 @@ void scorch(Actor& slice) {
 
 // A slice is shorter than the other remains, whose gibs would start under its floor.
 constexpr RemainsDesign::GibArea slice_area{{0, 96}, {72, 72}};
+constexpr RemainsDesign::GibArea along_the_top{{0, 64}, {0, 0}};
 constexpr RemainsDesign::GibArea within_a_cake{{0, 60}, {0, 40}};
 
 } // namespace
@@ -62,6 +78,20 @@ const GibDesign gibs::boss4_shard{
     .bounce_time = {100, 300},
     .bounce_sound = &snd_glass_bounce,
     .burst_sound = &snd_glass_bounce,
+};
+
+const RemainsDesign remains::boss6{
+    .name = "boss6_dead",
+    .picture = spr_boss6_dead,
+    .gib = boss6_gibs,
+    .gib_area = along_the_top,
+};
+
+const RemainsDesign remains::boss8{
+    .name = "boss8_dead",
+    .picture = spr_boss8_dead_left,
+    .gib = boss8_gibs,
+    .gib_area = along_the_top,
 };
 
 const RemainsDesign remains::boss11{
@@ -133,14 +163,15 @@ const RemainsDesign remains::boss15{
 };
 
 void add_remains_kinds(KindRegistry& kinds) {
-    for (const GibDesign* row : {&boss11_gibs, &boss12_gibs, &boss13_gibs, &boss14_gibs, &boss15_gibs})
+    for (const GibDesign* row : {&boss6_gibs, &boss8_gibs, &boss9_gibs, &boss11_gibs, &boss12_gibs,
+                                 &boss13_gibs, &boss14_gibs, &boss15_gibs})
         kinds.add<Gib>(*row);
     for (const GibDesign* row : {&gibs::boss3_fry, &gibs::boss4_drop, &gibs::boss4_shard})
         kinds.add<Gib>(*row);
 
     using namespace remains;
     for (const RemainsDesign* row :
-         {&boss11, &boss12, &boss13, &boss13_slice, &boss14, &boss14_body, &boss15})
+         {&boss6, &boss8, &boss11, &boss12, &boss13, &boss13_slice, &boss14, &boss14_body, &boss15})
         kinds.add<Remains>(*row);
 }
 

@@ -18,6 +18,8 @@ extern const GibDesign boss4_shard;
 
 namespace remains {
 
+extern const RemainsDesign boss6;
+extern const RemainsDesign boss8;
 extern const RemainsDesign boss11;
 extern const RemainsDesign boss12;
 extern const RemainsDesign boss13;

@@ -5,9 +5,9 @@
 
 namespace sorvane {
 
-ChickenLeg::ChickenLeg(Side way) : Shot(SpritePair{spr_chicken_leg_left, spr_chicken_leg_right}[way]) {
-    set_velocity({toward(way, units(12)), -units(50)});
-}
+ChickenLeg::ChickenLeg(Side way)
+    : ChickenLeg(SpritePair{spr_chicken_leg_left, spr_chicken_leg_right}[way],
+                 {toward(way, units(12)), -units(50)}) {}
 
 void ChickenLeg::step() {
     if (floor_probe() || wall_above_or_below() || terrain_ahead() || wall_ahead()) return burst();
