@@ -86,6 +86,7 @@ void add_traps(KindRegistry& kinds) {
     for (const Spikes::Design& design : Spikes::designs()) kinds.add<Spikes>(design);
     kinds.add<HurtArea>();
     kinds.add<SaucePool>();
+    kinds.add<BilgePool>();
     kinds.add<QuicksandArea>();
     kinds.add<Plain<Hazard>>(quicksand_area_hurt);
     kinds.add<LargeFallingBlock>();

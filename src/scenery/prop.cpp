@@ -53,6 +53,12 @@ constexpr const Sprite* pictures[] = {
     &spr_prop_oars,
     &spr_prop_bunting,
     &spr_prop_drying_fish,
+    &spr_prop_mast,
+    &spr_prop_funnel,
+    &spr_prop_beacon,
+    &spr_prop_girder,
+    &spr_prop_pile,
+    &spr_prop_cable,
 
     // Sea
     &spr_prop_kelp,

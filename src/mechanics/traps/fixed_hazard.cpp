@@ -13,6 +13,7 @@ constexpr FixedHazard::Design spike_designs[] = {
     {"spikes_right", spr_spikes_right, spr_spikes_right, {0, 5}, {17, 5}},
 };
 constexpr FixedHazard::Design sauce{"sauce_pool", spr_sauce_pool, spr_sauce_pool_depths, {2, 14}, {2, 0}};
+constexpr FixedHazard::Design bilge{"bilge_pool", spr_bilge_pool, spr_bilge_pool_depths, {2, 14}, {2, 0}};
 constexpr FixedHazard::Design slime{"hurt_area", spr_hurt_area, spr_hurt_area_depths, {2, 14}, {2, 0}};
 
 constexpr int draining_level = 49;
@@ -40,6 +41,8 @@ void DeadlyPool::on_create() {
 }
 
 SaucePool::SaucePool() : DeadlyPool(sauce) {}
+
+BilgePool::BilgePool() : DeadlyPool(bilge) {}
 
 HurtArea::HurtArea() : DeadlyPool(slime) {}
 

@@ -54,6 +54,12 @@ public:
     SaucePool();
 };
 
+// The oily water of the harbour.
+class BilgePool final : public DeadlyPool {
+public:
+    BilgePool();
+};
+
 // A pool of slime.
 class HurtArea final : public DeadlyPool, public LevelListener {
 public:
