@@ -40,7 +40,7 @@ void HoppingBoss::step() {
     if (removed()) return;
 
     if (go && at_marker()) turn_round(turn_frames);
-    if (go && !on_ground && !no_gravity) fall(standard_gravity, fall_limit);
+    if (under_way() && !on_ground && !no_gravity) fall(standard_gravity, fall_limit);
     Boss::step();
     if (gait->bouncing.has(sprite_index)) hold_last_frame();
 }
@@ -53,14 +53,16 @@ void HoppingBoss::meet_floor_line() {
     y = starting_y;
     if (dead)
         on_dead_landing();
-    else if (go && !on_ground && vspeed >= 0)
+    else if (under_way() && !on_ground && vspeed >= 0)
         land();
 }
 
 void HoppingBoss::land() {
-    on_ground = true;
     hurt = false;
     set_velocity({});
+    if (!go) return show(gait->waiting);
+
+    on_ground = true;
     on_landing();
     replay(gait->bouncing[facing]);
     hop_timer.arm(crouch_frames);

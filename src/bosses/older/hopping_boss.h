@@ -42,6 +42,8 @@ protected:
     bool no_gravity = false;
 
 private:
+    // A trap can throw it up before the fight has begun, and it must come down again.
+    bool under_way() const { return go || hurt; }
     void meet_floor_line();
     void land();
     bool at_marker() const;
