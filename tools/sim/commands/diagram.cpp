@@ -100,7 +100,7 @@ void Diagram::trail(std::span<const Vec2> positions) {
 
 void Diagram::spots(std::span<const Vec2> positions, Colour colour) {
     set_colour(colour);
-    for (const Vec2 position : positions) dot(position, 2);
+    for (const Vec2 position : positions) dot(on_image(position), 2);
 }
 
 void Diagram::rulers() {
