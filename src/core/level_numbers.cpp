@@ -33,10 +33,12 @@ StageType stage_type_of_level(int level_number) {
 
 StageType stage_type_of_room(std::string_view room_name) {
     constexpr std::pair<std::string_view, StageType> test_rooms[] = {
-        {"SeaTest", StageType::sea},
-        {"PortTest", StageType::port},
-        {"SewerTest", StageType::sewer},
-        {"DesertTest", StageType::desert},
+        {"SeaTest", StageType::sea},         {"PortTest", StageType::port},
+        {"SewerTest", StageType::sewer},     {"DesertTest", StageType::desert},
+        {"SeasideTest", StageType::seaside}, {"SnowTest", StageType::snow},
+        {"CaveTest", StageType::cave},       {"OfficeTest", StageType::office},
+        {"MeadowTest", StageType::meadow},   {"SwampTest", StageType::swamp},
+        {"TempleTest", StageType::temple},   {"SpaceTest", StageType::space},
     };
     for (const auto& [name, type] : test_rooms) {
         if (name == room_name) return type;

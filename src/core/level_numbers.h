@@ -11,7 +11,23 @@ inline constexpr int levels_per_world = 10;
 inline constexpr int star_count = 43;
 inline constexpr int no_stars_list[] = {1, 2, 10, 20, 30, 40, 50};
 
-enum class StageType : std::uint8_t { none, jungle, desert, sewer, port, sea };
+enum class StageType : std::uint8_t {
+    none,
+    jungle,
+    desert,
+    sewer,
+    port,
+    sea,
+    // Older types, which only their test rooms have.
+    seaside,
+    snow,
+    cave,
+    office,
+    meadow,
+    swamp,
+    temple,
+    space,
+};
 
 // The digits of a room name that contains "Level"; 0 for any other room.
 int level_number_of(std::string_view room_name);

@@ -11,6 +11,7 @@
 #include "menus/map/overworld.h"
 #include "menus/modal/error_panel.h"
 #include "menus/modal/pause_menu.h"
+#include "menus/older/kinds.h"
 #include "menus/title/possum_message.h"
 #include "menus/title/title.h"
 #include "menus/title/title_scene.h"
@@ -46,6 +47,8 @@ void add_menus_kinds(KindRegistry& kinds) {
     kinds.add<MapFire>();
     using enum MapBorder::Piece;
     for (const auto piece : {top, bottom, corner_top_left, right}) kinds.add<MapBorder>(piece);
+
+    add_older_menus_kinds(kinds);
 }
 
 } // namespace sorvane

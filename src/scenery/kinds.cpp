@@ -1,6 +1,7 @@
 #include "scenery/kinds.h"
 
 #include "platform/world/kind_registry.h"
+#include "scenery/older/kinds.h"
 #include "scenery/prop.h"
 #include "scenery/scenery.h"
 #include "scenery/sea_light_fade.h"
@@ -17,6 +18,7 @@ void add_scenery_kinds(KindRegistry& kinds) {
     kinds.add<SeaLightFade>();
     kinds.add<SeaShader>();
     kinds.add<HeatShader>();
+    add_older_scenery_kinds(kinds);
 }
 
 } // namespace sorvane

@@ -13,6 +13,17 @@
 #include "scenery/wave_shader.h"
 
 namespace sorvane {
+
+constexpr Material jungle_material{
+    "jungle_terrain",           spr_jungle_terrain_fill,  spr_jungle_terrain_top,
+    spr_jungle_terrain_left,    spr_jungle_terrain_right, spr_jungle_terrain_underside,
+    spr_jungle_terrain_corners, spr_jungle_terrain_nooks, spr_jungle_terrain_finds};
+
+constexpr Material desert_material{
+    "desert_terrain",           spr_desert_terrain_fill,  spr_desert_terrain_top,
+    spr_desert_terrain_left,    spr_desert_terrain_right, spr_desert_terrain_underside,
+    spr_desert_terrain_corners, spr_desert_terrain_nooks, spr_desert_terrain_finds};
+
 namespace {
 
 using Fit = ParallaxLayer::Fit;
@@ -51,16 +62,6 @@ constexpr ParallaxLayer sea_layers[] = {
     {.sprite = spr_sea_light, .follow = {0.8, 1}, .fit = Fit::hanging, .pulses = true},
     {.sprite = spr_sea_reef, .follow = {0.6, 0.6}},
 };
-
-constexpr Material jungle_material{
-    "jungle_terrain",           spr_jungle_terrain_fill,  spr_jungle_terrain_top,
-    spr_jungle_terrain_left,    spr_jungle_terrain_right, spr_jungle_terrain_underside,
-    spr_jungle_terrain_corners, spr_jungle_terrain_nooks, spr_jungle_terrain_finds};
-
-constexpr Material desert_material{
-    "desert_terrain",           spr_desert_terrain_fill,  spr_desert_terrain_top,
-    spr_desert_terrain_left,    spr_desert_terrain_right, spr_desert_terrain_underside,
-    spr_desert_terrain_corners, spr_desert_terrain_nooks, spr_desert_terrain_finds};
 
 constexpr Material sewer_material{
     "sewer_terrain",           spr_sewer_terrain_fill,  spr_sewer_terrain_top,

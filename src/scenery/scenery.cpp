@@ -3,11 +3,18 @@
 #include <algorithm>
 
 #include "platform/graphics/canvas.h"
+#include "scenery/older/landscapes.h"
 
 namespace sorvane {
 namespace {
 
 constexpr int behind_everything = 2 * layer::backdrops; // a room's own backdrops included
+
+const Landscape& landscape_of(StageType type) {
+    const auto world = std::ranges::find(landscapes(), type, &Landscape::stage_type);
+    if (world != landscapes().end()) return *world;
+    return *std::ranges::find(older_landscapes(), type, &Landscape::stage_type);
+}
 
 } // namespace
 
@@ -40,10 +47,9 @@ void Scenery::draw_zenith(Canvas& canvas) const {
 }
 
 std::vector<std::string_view> scenery_of_level(std::string_view room_name) {
-    const Landscape& landscape =
-        *std::ranges::find(landscapes(), stage_type_of_room(room_name), &Landscape::stage_type);
-    if (landscape.wave.empty()) return {landscape.name};
-    return {landscape.name, landscape.wave};
+    const Landscape& landscape = landscape_of(stage_type_of_room(room_name));
+    if (landscape.effect.empty()) return {landscape.name};
+    return {landscape.name, landscape.effect};
 }
 
 } // namespace sorvane

@@ -42,7 +42,9 @@ const Sprite& Fly::local_look() const {
     if (in_room("MapDesert")) return spr_fly_black;
     if (game().stage_type == StageType::jungle || in_room("CutsceneJungle") || in_room("MapJungle"))
         return spr_firefly;
-    return in_room("CutsceneTemple") || in_room("World4Select") ? spr_fly_white : spr_fly_black;
+    const bool temple =
+        game().stage_type == StageType::temple || in_room("CutsceneTemple") || in_room("World4Select");
+    return temple ? spr_fly_white : spr_fly_black;
 }
 
 void Fly::run_timers() {

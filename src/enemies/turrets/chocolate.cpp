@@ -8,9 +8,16 @@ namespace sorvane {
 namespace {
 
 constexpr double reach = 100;
-constexpr double pop_height = 128;
 constexpr Motion rise{42, Ease::out_quad};
-constexpr Motion descent{120, Ease::in_quad};
+
+struct Flight {
+    double height;
+    Motion descent;
+};
+
+Flight flight_in(StageType stage) {
+    return stage == StageType::space ? Flight{192, {204, Ease::in_quad}} : Flight{128, {120, Ease::in_quad}};
+}
 
 } // namespace
 
@@ -36,12 +43,13 @@ void CheekyChocolate::pop_block() {
     shooting = true;
     replay(spr_choc_shoot);
     play_on_screen(snd_bounce);
-    move_block(-pop_height, rise);
+    move_block(-flight_in(game().stage_type).height, rise);
     lower_timer.arm(rise.frames + 12);
 }
 
 void CheekyChocolate::lower_block() {
-    move_block(pop_height, descent);
+    const auto [height, descent] = flight_in(game().stage_type);
+    move_block(height, descent);
     catch_timer.arm(descent.frames);
 }
 

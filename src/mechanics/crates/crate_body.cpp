@@ -55,6 +55,8 @@ void CrateBody::set_down(Platform& self) {
 void CrateBody::move(Platform& self) {
     if (stop_floater)
         self.vspeed = 0;
+    else if (self.game().stage_type == StageType::space)
+        self.fall(acceleration(0.9), standard_fall_limit / 2);
     else
         self.fall();
 

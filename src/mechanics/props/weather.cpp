@@ -2,6 +2,7 @@
 
 #include "art/mechanics/props.h"
 #include "art/mechanics/space.h"
+#include "scenery/older/snowfall.h"
 
 namespace sorvane {
 namespace {
@@ -45,6 +46,13 @@ SnowFlake::SnowFlake() : Actor(spr_snow_flake) {}
 void SnowFlake::on_create() {
     vspeed = units(3.2);
     if (looks_random().one_in(2)) show(spr_snow_flake2);
+    wind_timer.arm(60);
+}
+
+// Only a snow stage has a wind.
+void SnowFlake::run_timers() {
+    const Snowfall* weather = due(wind_timer) ? first<Snowfall>() : nullptr;
+    if (weather) hspeed = weather->snow_speed * looks_random().integer(8, 10) / 10.0 * 0.4;
 }
 
 void SnowFlake::step() {

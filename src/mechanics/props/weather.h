@@ -39,7 +39,11 @@ public:
     SnowFlake();
 
     void on_create() override;
+    void run_timers() override;
     void step() override;
+
+private:
+    Timer wind_timer;
 };
 
 // Far planets, which keep to the middle of the view.

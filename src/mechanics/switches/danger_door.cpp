@@ -24,6 +24,16 @@ const Sprite& standing_door_of(StageType stage) {
     }
 }
 
+const Sprite& hanging_door_of(StageType stage) {
+    switch (stage) {
+    case StageType::meadow: return spr_upside_danger_door_meadow;
+    case StageType::swamp: return spr_upside_danger_door_swamp;
+    case StageType::temple: return spr_upside_danger_door_temple;
+    case StageType::space: return spr_upside_danger_door_space;
+    default: return spr_upside_danger_door;
+    }
+}
+
 } // namespace
 
 const PlainKind danger_door_hurt{"danger_door_hurt", spr_danger_door_hurt, false};
@@ -40,7 +50,7 @@ void DangerDoor::tunables(Tunables& list) {
 }
 
 void DangerDoor::on_create() {
-    if (standing(*this)) show(standing_door_of(game().stage_type));
+    show(standing(*this) ? standing_door_of(game().stage_type) : hanging_door_of(game().stage_type));
     if (game().possum_mode) move_speed *= possum_factor;
     if (game().hard_mode && !ignore_hard_mode) move_speed *= hard_mode_factor;
     start_y = y;

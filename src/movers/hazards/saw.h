@@ -1,5 +1,6 @@
 #pragma once
 
+#include "art/movers/saws.h"
 #include "movers/hazards/arm_or_path.h"
 
 namespace sorvane {
@@ -11,6 +12,11 @@ public:
     Saw(std::string_view kind, const Sprite& sprite) : ArmOrPath(sprite), name(kind) {
         rotator_object = true;
         path.set_path = false;
+    }
+
+    void on_create() override {
+        ArmOrPath::on_create();
+        if (shows(spr_saw) && game().stage_type == StageType::meadow) show(spr_saw_dark);
     }
 
     std::string_view name;

@@ -120,6 +120,14 @@ void Canvas::wave(Wave kind, double time, double offset) {
     picture_.commands.emplace_back(DrawWave{kind, time, offset});
 }
 
+void Canvas::begin_layer() {
+    picture_.commands.emplace_back(BeginLayer{});
+}
+
+void Canvas::end_layer(Wave kind, double time) {
+    picture_.commands.emplace_back(EndLayer{{kind, time}});
+}
+
 Picture Canvas::finish() {
     return std::exchange(picture_, Picture{size(), {}, false});
 }

@@ -39,6 +39,9 @@ public:
     void picture(const Picture& snapshot, Vec2 at);
     // Bends all that has been drawn so far. `time` is in milliseconds, `offset` in view heights.
     void wave(Wave kind, double time, double offset = 0);
+    // Bends only what is drawn between the two.
+    void begin_layer();
+    void end_layer(Wave kind, double time);
     // Whether the finished frame, texts and panels included, is always smoothed on its way to the display.
     void set_filtering(bool on) { picture_.filtered = on; }
 

@@ -34,7 +34,13 @@ struct DrawWave {
     double shift_of_row(double y, double height) const;
 };
 
-using DrawCommand = std::variant<DrawSprite, DrawRectangle, DrawWave>;
+// What is drawn between these two goes on a clear sheet, which is then bent and laid over the rest.
+struct BeginLayer {};
+struct EndLayer {
+    DrawWave wave;
+};
+
+using DrawCommand = std::variant<DrawSprite, DrawRectangle, DrawWave, BeginLayer, EndLayer>;
 
 // A frame as a value: what to draw over black, back to front, in view coordinates. It holds no pixels, so a
 // world without a window can keep one as a snapshot.

@@ -70,11 +70,13 @@ SDL_Texture* Renderer::draw(const Picture& picture, int density) {
         size_ = size;
         frame_ = make_target();
         unbent_frame_.reset();
+        layer_.reset();
     }
     SDL_SetRenderTarget(device_, frame_.get());
     clear_to_black(device_);
     for (const DrawCommand& command : picture.commands)
         std::visit([this](const auto& each) { play(each); }, command);
+    SDL_SetRenderTarget(device_, frame_.get()); // a layer may have been left open
     sheets_.end_frame();
     return frame_.get();
 }
@@ -117,12 +119,27 @@ void Renderer::play(const DrawRectangle& command) {
     SDL_RenderFillRect(device_, &area);
 }
 
-// Rows that move alike are copied as one band: a few dozen plain copies, where a shader would need a GPU.
 void Renderer::play(const DrawWave& wave) {
     if (!unbent_frame_) unbent_frame_ = make_target();
     std::swap(frame_, unbent_frame_);
-    SDL_SetRenderTarget(device_, frame_.get());
+    copy_bent(unbent_frame_.get(), wave);
+}
 
+void Renderer::play(const BeginLayer& /*command*/) {
+    if (!layer_) layer_ = make_target(SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetTextureBlendMode(layer_.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(device_, layer_.get());
+    SDL_SetRenderDrawColor(device_, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
+    SDL_RenderClear(device_);
+}
+
+void Renderer::play(const EndLayer& command) {
+    if (SDL_GetRenderTarget(device_) == layer_.get()) copy_bent(layer_.get(), command.wave);
+}
+
+// Rows that move alike are copied as one band: a few dozen plain copies, where a shader would need a GPU.
+void Renderer::copy_bent(SDL_Texture* unbent, const DrawWave& wave) {
+    SDL_SetRenderTarget(device_, frame_.get());
     const double density = density_;
     const auto shift_of = [&](int row) {
         return to_pixel(wave.shift_of_row(row / density, size_.y / density));
@@ -130,24 +147,23 @@ void Renderer::play(const DrawWave& wave) {
     for (int top = 0, bottom = 0; top < size_.y; top = bottom) {
         const int shift = shift_of(top);
         while (bottom < size_.y && shift_of(bottom) == shift) ++bottom;
-        copy_band(top, bottom, shift);
+        copy_band(unbent, top, bottom, shift);
     }
 }
 
-void Renderer::copy_band(int top, int bottom, int shift) {
+void Renderer::copy_band(SDL_Texture* unbent, int top, int bottom, int shift) {
     const int gap = std::abs(shift);
     const SDL_Rect source{std::max(-shift, 0), top, size_.x - gap, bottom - top};
     const SDL_Rect target{std::max(shift, 0), top, source.w, source.h};
-    SDL_RenderCopy(device_, unbent_frame_.get(), &source, &target);
+    SDL_RenderCopy(device_, unbent, &source, &target);
     // The edge that the band leaves bare keeps what it had.
     const SDL_Rect edge{shift > 0 ? 0 : source.w, top, gap, source.h};
-    if (gap > 0) SDL_RenderCopy(device_, unbent_frame_.get(), &edge, &edge);
+    if (gap > 0) SDL_RenderCopy(device_, unbent, &edge, &edge);
 }
 
-Texture Renderer::make_target() const {
-    return Texture(required(
-        SDL_CreateTexture(device_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, size_.x, size_.y),
-        "cannot make a frame to draw on"));
+Texture Renderer::make_target(Uint32 format) const {
+    return Texture(required(SDL_CreateTexture(device_, format, SDL_TEXTUREACCESS_TARGET, size_.x, size_.y),
+                            "cannot make a frame to draw on"));
 }
 
 int Renderer::to_pixel(double view_position) const {

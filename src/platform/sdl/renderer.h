@@ -20,8 +20,11 @@ private:
     void play(const DrawSprite& command);
     void play(const DrawRectangle& command);
     void play(const DrawWave& wave);
-    void copy_band(int top, int bottom, int shift);
-    Texture make_target() const;
+    void play(const BeginLayer& command);
+    void play(const EndLayer& command);
+    void copy_bent(SDL_Texture* unbent, const DrawWave& wave);
+    void copy_band(SDL_Texture* unbent, int top, int bottom, int shift);
+    Texture make_target(Uint32 format = SDL_PIXELFORMAT_RGB888) const;
     int to_pixel(double view_position) const;
 
     SDL_Renderer* device_;
@@ -30,6 +33,7 @@ private:
     SDL_Point size_{};
     Texture frame_;
     Texture unbent_frame_;
+    Texture layer_;
 };
 
 void clear_to_black(SDL_Renderer* device);

@@ -94,6 +94,18 @@ TEST_F(RendererTest, AWaveBendsWhatCameBeforeItAndBaresNoEdge) {
     expect_colour(pixels, {80, crest}, white);
 }
 
+TEST_F(RendererTest, ALayerIsBentAloneAndLetsWhatIsBehindItShow) {
+    canvas.rectangle({0, 0}, {80, 100}, {0, 0, 255});
+    canvas.begin_layer();
+    canvas.rectangle({0, 0}, {50, 100}, {255, 0, 0});
+    canvas.end_layer(Wave::sea, 0);
+    const Surface pixels = offscreen.render(canvas.finish(), 1);
+    constexpr double crest = 67;
+    expect_colour(pixels, {50, 0}, blue);
+    expect_colour(pixels, {50, crest}, red);
+    expect_colour(pixels, {80, crest}, black);
+}
+
 TEST_F(RendererTest, AMissingOrDamagedSheetIsNamed) {
     canvas.sprite(bar, 0, {50, 50});
     const Picture picture = canvas.finish();
