@@ -4,6 +4,7 @@
 #include "bosses/boss_button.h"
 #include "bosses/remains/remains.h"
 #include "core/hero/tovrik.h"
+#include "enemies/family/child_looks.h"
 #include "menus/dialog/dialog_box.h"
 
 namespace sorvane {
@@ -13,7 +14,6 @@ constexpr double arena_headroom = 64; // above the boss; whoever stands lower is
 constexpr double notice_delay = 42;
 constexpr double fight_delay = 12;
 constexpr double blow_shake = 2.6;
-constexpr int possum_look = 6;
 
 } // namespace
 

@@ -1,8 +1,8 @@
 #include "bosses/walking_boss.h"
 
-#include "art/core/effects.h"
 #include "baked/sounds.h"
 #include "bosses/boss_button.h"
+#include "bosses/landing.h"
 #include "mechanics/switches/opening_block.h"
 
 namespace sorvane {
@@ -65,10 +65,8 @@ void WalkingBoss::recover() {
     hurt = false;
     for (BossButton& button : all<BossButton>()) button.disable = false;
     show((*walk)[facing]);
-    play(snd_big_thud);
+    thud(*this, 1);
     rumble_from_side(SidedRumble::big_thud);
-    shake_camera(1);
-    raise_landing_dust(*this, spr_puff);
     on_hurt_landing();
 }
 
@@ -119,16 +117,6 @@ void WalkingBoss::teeter(const SpritePair& teetering, const SpritePair& dropping
     drop_pose = &dropping;
     pose_timer.arm(teeter_frames);
     drop_timer.arm(hang_frames);
-}
-
-void raise_landing_dust(Actor& boss, const Sprite& picture) {
-    constexpr double half_puff = 8;
-    constexpr double reach = 32;
-    const Box span = boss.box();
-    const double row = span.bottom - half_puff;
-    boss.puff(picture, {static_cast<double>(span.left), row}, {0, -reach});
-    boss.puff(picture, {boss.centre().x - half_puff, row}, {-reach, -reach});
-    boss.puff(picture, {span.right - half_puff, row}, {reach, -reach});
 }
 
 } // namespace sorvane

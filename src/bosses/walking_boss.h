@@ -54,7 +54,4 @@ private:
     Timer drop_timer;
 };
 
-// The dust of a boss's heavy landing.
-void raise_landing_dust(Actor& boss, const Sprite& picture);
-
 } // namespace sorvane

@@ -32,15 +32,16 @@ StageType stage_type_of_level(int level_number) {
 }
 
 StageType stage_type_of_room(std::string_view room_name) {
-    constexpr std::pair<std::string_view, StageType> test_rooms[] = {
+    constexpr std::pair<std::string_view, StageType> unnumbered_rooms[] = {
         {"SeaTest", StageType::sea},         {"PortTest", StageType::port},
         {"SewerTest", StageType::sewer},     {"DesertTest", StageType::desert},
         {"SeasideTest", StageType::seaside}, {"SnowTest", StageType::snow},
         {"CaveTest", StageType::cave},       {"OfficeTest", StageType::office},
         {"MeadowTest", StageType::meadow},   {"SwampTest", StageType::swamp},
         {"TempleTest", StageType::temple},   {"SpaceTest", StageType::space},
+        {"Boss6Arena", StageType::port}, {"Boss9Arena", StageType::desert}, {"Boss10Arena", StageType::sewer},
     };
-    for (const auto& [name, type] : test_rooms) {
+    for (const auto& [name, type] : unnumbered_rooms) {
         if (name == room_name) return type;
     }
     return stage_type_of_level(level_number_of(room_name));

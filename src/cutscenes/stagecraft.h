@@ -33,11 +33,6 @@ inline bool in_ending(const Actor& actor) {
     return actor.world().room_name().starts_with("Ending");
 }
 
-// A turning speed in the game's own units, as degrees a frame.
-constexpr double turn(double turning_speed) {
-    return turning_speed * 0.0174;
-}
-
 // A gain that falls from 1 to nothing as the distance grows to `earshot`.
 inline double heard_from(double distance, double earshot = 500) {
     return std::max(0.0, 1 - magnitude(distance) / earshot);

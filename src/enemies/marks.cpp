@@ -1,6 +1,7 @@
 #include "enemies/marks.h"
 
 #include "art/enemies/faces.h"
+#include "baked/sounds.h"
 
 namespace sorvane {
 
@@ -20,6 +21,13 @@ void SnoozeZ::on_create() {
 
 void SnoozeZ::run_timers() {
     if (due(vanish_timer)) remove();
+}
+
+void Snorer::breathe_out(Actor& sleeper, Vec2 letter_at) {
+    constexpr int letter_depth = -4;
+    sleeper.create<SnoozeZ>(letter_at, letter_depth);
+    snore_ = !snore_;
+    if (snore_) sleeper.play_on_screen(snd_snore);
 }
 
 BigSnoozeZ::BigSnoozeZ() : Actor(spr_big_snooze_z) {}

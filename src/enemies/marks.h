@@ -29,7 +29,18 @@ private:
     Timer vanish_timer;
 };
 
-// The same in close-up. Its later frames are bigger letters.
+// Sends up a sleeper's letters. Every other one comes with a snore.
+class Snorer {
+public:
+    static constexpr double period = 42;
+
+    void breathe_out(Actor& sleeper, Vec2 letter_at);
+
+private:
+    bool snore_ = false;
+};
+
+// A letter in close-up. Its later frames are bigger letters.
 class BigSnoozeZ final : public Actor {
 public:
     static constexpr std::string_view name = "big_snooze_z";

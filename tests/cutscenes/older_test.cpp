@@ -1,8 +1,8 @@
 #include "art/cutscenes/sign.h"
 #include "core/transitions/overlays.h"
+#include "cutscenes/actors/cutscene_baby.h"
 #include "cutscenes/ending/credits.h"
 #include "cutscenes/ending/surface.h"
-#include "cutscenes/older/endings/pile_chain.h"
 #include "cutscenes/older/rocket_room.h"
 #include "cutscenes/theatre.h"
 
@@ -76,13 +76,9 @@ TEST(OlderEndings, TheFirstKeepsItsCreditsOnTheViewAndFadedLayersClear) {
     EXPECT_EQ(ending.frame(), 0);
 }
 
-TEST(OlderEndings, TheFinaleWaitsForThePileChain) {
+TEST(OlderEndings, TheFinalePilesUpTheChildrenAndDropsTheVillain) {
     Theatre ending("EndingFinale");
-    ending.run(600);
-    EXPECT_EQ(ending.plays(snd_thud) + ending.plays(snd_big_thud), 0);
-
     const int children = ending.count<CutsceneBaby>();
-    ending.world().create<PileChain>({}, 0);
     ASSERT_TRUE(ending.wait_for([&] { return ending.plays(snd_big_thud) == 1; }));
     EXPECT_EQ(ending.plays(snd_thud), children);
     EXPECT_EQ(ending.count<EndingExitBaby>(), children);

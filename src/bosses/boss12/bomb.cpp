@@ -1,7 +1,7 @@
 #include "bosses/boss12/bomb.h"
 
 #include "art/bosses/boss12_arena.h"
-#include "baked/sounds.h"
+#include "bosses/blast.h"
 #include "bosses/boss12/cactus.h"
 
 namespace sorvane {
@@ -30,11 +30,7 @@ void Boss12Bomb::run_timers() {
 }
 
 void Boss12Bomb::explode() {
-    if (on_screen()) {
-        play(snd_explode);
-        shake_camera(0.8);
-        rumble_from_side(SidedRumble::explode);
-    }
+    if (on_screen()) boom(*this);
     create<Boss12Explosion>(centre() - half_blast, depth);
     remove();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bosses/ram.h"
 #include "core/roles/solidity.h"
 
 namespace sorvane {
@@ -11,9 +12,9 @@ public:
 
     Boss12Cactus();
 
-    void on_create() override { origin_y = y; }
+    void on_create() override { ram.set_down(*this); }
     void run_timers() override;
-    void step() override;
+    void step() override { ram.step(*this); }
     void contacts() override;
 
     // Cuts a rise short against something whose underside is at that height.
@@ -22,16 +23,8 @@ public:
     void hide_in(double frames);
 
 private:
-    void rise();
-    void stop_at(double height);
-    void sink_back();
-
-    double origin_y = 0;
-    bool go = false; // from the start of a rise until it is back at rest
-    bool rising = false;
+    Ram ram;
     Timer flash_timer;
-    Timer sink_timer;
-    Timer rest_timer;
     Timer hide_timer;
 };
 

@@ -5,7 +5,6 @@
 #include "baked/sounds.h"
 #include "bosses/boss14/barrel_supply.h"
 #include "bosses/remains/table.h"
-#include "enemies/marks.h"
 #include "mechanics/crates/crates.h"
 
 namespace sorvane {
@@ -42,8 +41,6 @@ constexpr Boss14Body::Flavour flavours[] = {
     {spr_boss14_body3, spr_boss14_body3_hurt, spr_boss14_gibs3},
 };
 
-constexpr double sleep_period = 42;
-constexpr int snooze_depth = -4;
 constexpr double turn_delay = seconds(10);
 constexpr double hurt_frames = 120;
 constexpr double haste_per_hit = 0.03; // seconds a tile
@@ -70,7 +67,7 @@ void Boss14::on_create() {
     for (int place = 1; place <= length; ++place)
         chain.add(create<Boss14Body>({x + Chain::spacing * place, y}, depth, place), path);
     --depth; // his face stays in front when the chain folds through itself
-    sleep_timer.arm(sleep_period);
+    sleep_timer.arm(Snorer::period);
 }
 
 void Boss14::run_timers() {
@@ -94,10 +91,8 @@ void Boss14::end_step() {
 }
 
 void Boss14::doze() {
-    sleep_timer.arm(sleep_period);
-    create<SnoozeZ>({centre().x - 12, y}, snooze_depth);
-    snore = !snore;
-    if (snore) play_on_screen(snd_snore);
+    sleep_timer.arm(Snorer::period);
+    snorer.breathe_out(*this, {centre().x - 12, y});
 }
 
 void Boss14::on_hero_noticed() {

@@ -2,6 +2,7 @@
 
 #include "bosses/boss.h"
 #include "bosses/boss14/chain.h"
+#include "enemies/marks.h"
 
 namespace sorvane {
 
@@ -40,7 +41,7 @@ private:
     bool left = true;
     int length = 6;
     bool crate_left = false;
-    bool snore = false;
+    Snorer snorer;
     Timer sleep_timer;
     Timer turn_timer;
     Timer recovery_timer;

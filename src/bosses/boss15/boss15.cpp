@@ -5,13 +5,13 @@
 #include "baked/sounds.h"
 #include "bosses/boss15/torpedo.h"
 #include "bosses/boss_boundary.h"
+#include "bosses/hearts.h"
 #include "bosses/remains/table.h"
 #include "bosses/smoke.h"
 #include "core/effects/explosion.h"
 #include "core/effects/puff.h"
 #include "core/hero/tovrik.h"
 #include "mechanics/props/small_props.h"
-#include "movers/floaters/balloons.h"
 
 namespace sorvane {
 namespace {
@@ -58,7 +58,6 @@ constexpr double tube_drop = 22; // below his middle
 
 constexpr double first_release = 30;
 constexpr double release_period = 90;
-constexpr int releases_per_bubble = 16;
 constexpr Vec2 heart_offset{-19, 42}; // from his middle, before the way back to the exhaust
 constexpr double exhaust_distance = 80;
 
@@ -130,11 +129,7 @@ void Boss15::release_heart() {
     release_timer.arm(release_period);
     if (!go || hurt) return;
     const Vec2 exhaust = centre() + heart_offset - Vec2{toward(facing, exhaust_distance), 0};
-    const double rise = units(play_random().integer(10, 20));
-    if (play_random().one_in(releases_per_bubble))
-        create<Bubble>(exhaust, depth - 1).vspeed = -rise;
-    else
-        create<Boss8Heart>(exhaust, depth - 1).vspeed = -rise;
+    give_off_heart<Bubble>(*this, exhaust);
 }
 
 bool Boss15::battered() const {

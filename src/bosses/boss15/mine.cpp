@@ -1,7 +1,7 @@
 #include "bosses/boss15/mine.h"
 
 #include "art/bosses/boss15.h"
-#include "bosses/boss15/blast.h"
+#include "bosses/blast.h"
 #include "core/hero/tovrik.h"
 
 namespace sorvane {

@@ -5,10 +5,11 @@
 
 #include "art/bosses/boss15.h"
 #include "art/core/effects.h"
-#include "bosses/boss15/blast.h"
+#include "bosses/blast.h"
 #include "bosses/boss15/boss15.h"
 #include "core/effects/puff.h"
 #include "core/hero/tovrik.h"
+#include "enemies/senses.h"
 
 namespace sorvane {
 namespace {
@@ -53,7 +54,7 @@ void Boss15Torpedo::run_timers() {
 void Boss15Torpedo::step() {
     if (dead) return;
     if (chase) home_in();
-    if (meets_terrain()) light_fuse();
+    if (floor_probe() || side_probe(*this, heading_side(*this))) light_fuse();
 }
 
 void Boss15Torpedo::contacts() {
@@ -71,12 +72,6 @@ void Boss15Torpedo::home_in() {
     if (!tovrik) return;
     const double turn = turn_between(direction, direction_of(tovrik->position() - position()));
     steer(direction + std::clamp(turn, -sharpest_turn, sharpest_turn), homing_speed);
-}
-
-bool Boss15Torpedo::meets_terrain() const {
-    const Box mine = box();
-    const double column = (hspeed > 0 ? mine.right : mine.left) + hspeed;
-    return floor_probe() || solid(column, mine.top) || solid(column, mine.bottom);
 }
 
 void Boss15Torpedo::light_fuse() {

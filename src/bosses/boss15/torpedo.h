@@ -19,7 +19,6 @@ public:
 private:
     void steer(double degrees, double speed);
     void home_in();
-    bool meets_terrain() const;
     void light_fuse();
 
     double direction = 0;

@@ -1,7 +1,5 @@
 #include "bosses/older/boss_spikes.h"
 
-#include <algorithm>
-
 #include "art/bosses/older/boss_spikes.h"
 #include "art/core/effects.h"
 #include "baked/sounds.h"
@@ -15,18 +13,17 @@ constexpr double left_vent_depth = 68;
 constexpr double steam_reach = 32;
 
 constexpr double floor_reach = 64;
-constexpr double rise_limit = 48;
 constexpr double frames_up = 24;
 
 constexpr double wall_reach = 48;
 constexpr Motion poke{12, Ease::out_bounce};
-constexpr double frames_out = 60;
+constexpr Motion withdrawal{6, Ease::linear, 60};
+constexpr double frames_until_ready = 24; // from the start of the withdrawal
 
 } // namespace
 
 void BossSpikes::thrust_spikes() {
-    if (go) return;
-    go = true;
+    if (thrust_timer.armed() || thrusting()) return;
     show(design->rattling);
     let_off_steam();
     play(snd_machine_steam);
@@ -34,22 +31,26 @@ void BossSpikes::thrust_spikes() {
 }
 
 void BossSpikes::run_timers() {
-    if (due(rest_timer)) go = false;
-    if (due(withdraw_timer)) {
-        move_to(origin, design->withdrawal);
-        rest_timer.arm(design->frames_until_ready);
-    }
-    if (due(thrust_timer)) {
-        play(snd_machine_move);
-        show(design->still);
-        thrust();
-    }
+    if (!due(thrust_timer)) return;
+    play(snd_machine_move);
+    show(design->still);
+    thrust();
 }
 
-const BossSpikes::Design FloorSpikes::in_floor{
-    spr_boss4_spikes, spr_boss4_spikes_shake, seconds(0.3), {18, Ease::in_out_quad}, 19.2};
+const BossSpikes::Design FloorSpikes::in_floor{spr_boss4_spikes, spr_boss4_spikes_shake, seconds(0.3)};
 
-FloorSpikes::FloorSpikes() : BossSpikes(in_floor) {}
+FloorSpikes::FloorSpikes() : BossSpikes(in_floor), ram(-floor_reach, frames_up) {}
+
+void FloorSpikes::run_timers() {
+    ram.run_timers(*this);
+    BossSpikes::run_timers();
+}
+
+void FloorSpikes::step() {
+    if (!ram.step(*this)) return;
+    shake_camera(0.8);
+    play(snd_big_thud);
+}
 
 void FloorSpikes::let_off_steam() {
     for (const double way : {0, -1, 1}) {
@@ -58,27 +59,25 @@ void FloorSpikes::let_off_steam() {
     }
 }
 
-void FloorSpikes::step() {
-    if (!rising) return;
-    vspeed = std::max(vspeed - standard_gravity, -rise_limit);
-    if (y > origin.y - floor_reach) return;
-
-    rising = false;
-    vspeed = 0;
-    y = origin.y - floor_reach;
-    shake_camera(0.8);
-    play(snd_big_thud);
-    withdraw_in(frames_up);
-}
-
-const BossSpikes::Design WallSpikes::in_left_wall{
-    spr_boss5_spike_left, spr_boss5_spike_left_shake, seconds(0.8), {6, Ease::linear}, 24};
-const BossSpikes::Design WallSpikes::in_right_wall{
-    spr_boss5_spike_right, spr_boss5_spike_right_shake, seconds(0.8), {6, Ease::linear}, 24};
+const BossSpikes::Design WallSpikes::in_left_wall{spr_boss5_spike_left, spr_boss5_spike_left_shake,
+                                                  seconds(0.8)};
+const BossSpikes::Design WallSpikes::in_right_wall{spr_boss5_spike_right, spr_boss5_spike_right_shake,
+                                                   seconds(0.8)};
 
 WallSpikes::WallSpikes(Side side)
     : BossSpikes(side == Side::left ? in_left_wall : in_right_wall),
       name(side == Side::left ? "boss5_spike_left" : "boss5_spike_right"), wall(side) {}
+
+void WallSpikes::run_timers() {
+    due(busy_timer);
+    BossSpikes::run_timers();
+}
+
+void WallSpikes::thrust() {
+    tween(Property::x, x - toward(wall, wall_reach), poke);
+    tween(Property::x, x, withdrawal);
+    busy_timer.arm(withdrawal.delay + frames_until_ready);
+}
 
 void WallSpikes::set_off(int number) {
     for (const WallSpikes& leader : all<WallSpikes>()) {
@@ -91,11 +90,6 @@ void WallSpikes::set_off(int number) {
 void WallSpikes::let_off_steam() {
     const double vent_x = wall == Side::left ? x + sprite_width() - left_vent_depth : x + vent_depth;
     puff_fountain(spr_puff, {vent_x, centre().y - Puff::half_size.y});
-}
-
-void WallSpikes::thrust() {
-    tween(Property::x, origin.x - toward(wall, wall_reach), poke);
-    withdraw_in(frames_out);
 }
 
 } // namespace sorvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bosses/boss_button.h"
+#include "bosses/ram.h"
 #include "core/roles/solidity.h"
 
 namespace sorvane {
@@ -9,7 +10,6 @@ namespace sorvane {
 class BossSpikes : public Hazard, public BossTrap {
 public:
     void tunables(Tunables& list) override { list.add("button_number", button_number); }
-    void on_create() override { origin = position(); }
     void run_timers() override;
 
     // Nothing happens while a thrust is under way.
@@ -20,26 +20,20 @@ protected:
         const Sprite& still;
         const Sprite& rattling;
         double warning; // frames from the rattle to the thrust
-        Motion withdrawal;
-        double frames_until_ready; // from the start of the withdrawal
     };
 
     explicit BossSpikes(const Design& row) : Hazard(row.still), design(&row) {}
 
     virtual void let_off_steam() = 0;
-    // It must end in `withdraw_in`.
     virtual void thrust() = 0;
-    void withdraw_in(double frames) { withdraw_timer.arm(frames); }
+    // From the thrust until they are back.
+    virtual bool thrusting() const = 0;
 
     int button_number = 0;
-    Vec2 origin;
 
 private:
     const Design* design;
-    bool go = false;
     Timer thrust_timer;
-    Timer withdraw_timer;
-    Timer rest_timer;
 };
 
 // All of these answer every button of their arena.
@@ -49,6 +43,8 @@ public:
 
     FloorSpikes();
 
+    void on_create() override { ram.set_down(*this); }
+    void run_timers() override;
     void step() override;
 
     int boss_number() const override { return 4; }
@@ -58,15 +54,18 @@ private:
     static const Design in_floor;
 
     void let_off_steam() override;
-    void thrust() override { rising = true; }
+    void thrust() override { ram.launch(); }
+    bool thrusting() const override { return !ram.at_rest(); }
 
-    bool rising = false;
+    Ram ram;
 };
 
 // The first of a wall answers to its button for all of that wall.
 class WallSpikes final : public BossSpikes {
 public:
     explicit WallSpikes(Side side);
+
+    void run_timers() override;
 
     int boss_number() const override { return 5; }
     void set_off(int number) override;
@@ -79,8 +78,10 @@ private:
 
     void let_off_steam() override;
     void thrust() override;
+    bool thrusting() const override { return busy_timer.armed(); }
 
     Side wall;
+    Timer busy_timer;
 };
 
 } // namespace sorvane

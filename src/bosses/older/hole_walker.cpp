@@ -8,7 +8,6 @@ namespace {
 constexpr double rebound_speed = units(100);
 constexpr double last_rebound_speed = units(120);
 constexpr double last_fall_limit = units(24);
-constexpr double slump_depth = 12;
 
 } // namespace
 
@@ -38,8 +37,7 @@ void HoleWalker::pace() {
 }
 
 void HoleWalker::contacts() {
-    const auto harms = [&](const Hazard& hazard) { return harmed_by(hazard); };
-    if (!meets_at<Hazard>(position(), harms) || !take_hit()) return;
+    if (!touching<Hazard>() || !take_hit()) return;
     vspeed = dead ? -last_rebound_speed : -rebound_speed;
     if (dead) gravity_speed = last_fall_limit;
 }
@@ -49,11 +47,6 @@ void HoleWalker::on_hurt_landing() {
     if (!dead) return on_recovery();
     on_defeat();
     remove();
-}
-
-void HoleWalker::slump(Actor& remains) {
-    remains.y -= slump_depth;
-    remains.tween(Property::y, remains.y + slump_depth, {18, Ease::in_out_quad});
 }
 
 } // namespace sorvane

@@ -27,10 +27,6 @@ protected:
     void on_fight_start() override { show(looks->walking.left); }
     // Back from the pit with health left. Without any it gets `on_defeat` instead, and is removed.
     virtual void on_recovery() {}
-    virtual bool harmed_by(const Hazard& /*hazard*/) const { return true; }
-
-    // Makes the remains sink into the place where it has landed.
-    static void slump(Actor& remains);
 
     double walk_speed = units(12);
 

@@ -1,10 +1,7 @@
 #include "bosses/older/hopping_boss.h"
 
-#include "art/core/effects.h"
-#include "baked/sounds.h"
 #include "bosses/boss_boundary.h"
 #include "bosses/older/bearings.h"
-#include "mechanics/dust.h"
 
 namespace sorvane {
 namespace {
@@ -19,7 +16,8 @@ void HoppingBoss::on_create() {
     Boss::on_create();
     starting_y = y;
     walk_speed = gait->speed * (game().hard_mode ? gait->hard_factor : 1);
-    boundary_left = BossBoundary::x_of(*this, Side::left) + tile_size;
+    const auto* left_marker = BossBoundary::first_of(*this, BossBoundary::Edge::left);
+    boundary_left = left_marker ? left_marker->x + left_marker->sprite_width() : x;
     boundary_right = BossBoundary::x_of(*this, Side::right) - gait->right_margin;
 }
 
@@ -84,13 +82,6 @@ bool HoppingBoss::take_hastening_hit() {
     set_velocity({});
     if (!dead) show(gait->hurting[facing]);
     return true;
-}
-
-void HoppingBoss::thud() {
-    play(snd_big_thud);
-    rumble_from_side(SidedRumble::big_thud);
-    shake_camera(0.8);
-    raise_dust(*this, spr_puff, bbox_bottom());
 }
 
 void HoppingBoss::stop_hopping() {

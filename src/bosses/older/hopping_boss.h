@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bosses/boss.h"
+#include "bosses/landing.h"
 
 namespace sorvane {
 
@@ -27,14 +28,13 @@ protected:
     HoppingBoss(const BossTraits& row, const Gait& way) : Boss(row, way.waiting), gait(&way) {}
 
     void on_fight_start() override { show(gait->bouncing.left); }
-    virtual void on_landing() { thud(); }
+    virtual void on_landing() { thud_from_hop(*this); }
     // Every frame that it is at its floor line, beaten.
     virtual void on_dead_landing() = 0;
 
     // `take_hit`, after which it stops dead, and will hop faster.
     bool take_hastening_hit();
     void turn_round(double frames);
-    void thud();
     void stop_hopping();
 
     Side facing = Side::left;

@@ -6,8 +6,7 @@ namespace sorvane {
 
 // The level's key, made in the middle of a beaten boss. It starts to bob after a moment.
 inline LockKey& leave_level_key(Actor& body) {
-    constexpr Vec2 half_key{16, 16};
-    auto& key = body.create<LockKey>(body.centre() - half_key);
+    auto& key = body.create<LockKey>(body.centre() - LockKey::half_size);
     key.hover_in(39);
     return key;
 }

@@ -1,5 +1,6 @@
 #include "bosses/remains/gib.h"
 
+#include "enemies/senses.h"
 #include "mechanics/dust.h"
 #include "mechanics/roles.h"
 #include "mechanics/traps/fixed_hazard.h"
@@ -29,7 +30,7 @@ void Gib::run_timers() {
 
 void Gib::step() {
     const bool on_floor = floor_probe();
-    if ((on_floor && times_up) || meets_side()) return burst();
+    if ((on_floor && times_up) || side_probe(*this, heading_side(*this))) return burst();
     if (on_floor) bounce();
 
     fall(standard_gravity, gravity_speed);
@@ -41,12 +42,6 @@ void Gib::step() {
 void Gib::bounce() {
     vspeed = -units(draw_from(bounce_speed));
     play(*design->bounce_sound);
-}
-
-bool Gib::meets_side() const {
-    const Box mine = box();
-    const double column = (hspeed > 0 ? mine.right : mine.left) + hspeed;
-    return solid(column, mine.top) || solid(column, mine.bottom);
 }
 
 void Gib::burst() {

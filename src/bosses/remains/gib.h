@@ -44,7 +44,6 @@ public:
 private:
     int draw_from(GibDesign::Range range) { return looks_random().integer(range.least, range.most); }
     void bounce();
-    bool meets_side() const;
     void burst();
 
     const GibDesign* design;

@@ -7,7 +7,6 @@ namespace {
 
 constexpr double flash_frames = 6;
 constexpr double first_smoulder = 12;
-constexpr Vec2 half_key{16, 16};
 constexpr Motion key_drop{18, Ease::in_out_quad};
 constexpr double key_settles = 18.6;
 constexpr int fastest_spin = 50;
@@ -45,7 +44,7 @@ void Remains::explode() {
 }
 
 void Remains::leave_key() {
-    auto& key = create<LockKey>(centre() - half_key, depth);
+    auto& key = create<LockKey>(centre() - LockKey::half_size, depth);
     if (!design->key_floor) return;
     key.tween(Property::y, *design->key_floor, key_drop);
     key.hover_in(key_settles);

@@ -50,7 +50,7 @@ void CutsceneBaby::run_timers() {
 
 void CutsceneBaby::step() {
     adrift ? sink() : hop_along();
-    angle += turn(turning_speed);
+    angle += turning(turning_speed);
     if (Bus* waiting = get(bus)) board(*waiting);
 }
 

@@ -11,9 +11,7 @@
 namespace sorvane {
 namespace {
 
-constexpr double snooze_period = 42;
 constexpr double sweat_period = 30;
-constexpr int snooze_depth = -4;
 
 } // namespace
 
@@ -26,7 +24,7 @@ void CutsceneTovrik::on_create() {
         show(spr_tovrik_struggle);
     } else if (in_room("CutsceneSorvaneIntro")) {
         sweat_timer.arm(sweat_period);
-        snooze_timer.arm(snooze_period);
+        snooze_timer.arm(Snorer::period);
     }
 }
 
@@ -47,7 +45,7 @@ void CutsceneTovrik::step() {
         fall();
         if (in_room("CutsceneCave")) pose_in_air();
     }
-    angle += turn(turning_speed);
+    angle += turning(turning_speed);
 }
 
 void CutsceneTovrik::fall_asleep() {
@@ -80,11 +78,9 @@ void CutsceneTovrik::hop() {
 }
 
 void CutsceneTovrik::snooze() {
-    snooze_timer.arm(snooze_period);
+    snooze_timer.arm(Snorer::period);
     if (!shows(spr_tovrik_sleep)) return;
-    create<SnoozeZ>({x + sprite_width() / 2 - 24, 1.0 * bbox_top()}, snooze_depth);
-    snore = !snore;
-    if (snore) play(snd_snore);
+    snorer.breathe_out(*this, {x + sprite_width() / 2 - 24, 1.0 * bbox_top()});
 }
 
 void CutsceneTovrik::sweat() {

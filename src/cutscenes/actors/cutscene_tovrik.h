@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cutscenes/actors/surprise.h"
+#include "enemies/marks.h"
 #include "mechanics/roles.h"
 
 namespace sorvane {
@@ -35,7 +36,7 @@ private:
     void pose_in_air();
 
     Surprise surprise;
-    bool snore = false;
+    Snorer snorer;
     Timer snooze_timer;
     Timer sweat_timer;
     Timer hop_timer;

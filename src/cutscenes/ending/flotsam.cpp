@@ -29,7 +29,7 @@ void EndingClouds::step() {
 }
 
 void Tumbler::step() {
-    angle += turn(turning_speed);
+    angle += turning(turning_speed);
 }
 
 EndingHugeCrate::EndingHugeCrate() : Tumbler(spr_ending_huge_crate) {}

@@ -3,6 +3,7 @@
 #include "art/cutscenes/sea_life.h"
 #include "core/hero/tovrik.h"
 #include "cutscenes/stagecraft.h"
+#include "enemies/senses.h"
 
 namespace sorvane {
 namespace {
@@ -98,8 +99,7 @@ void DriftingSwimmer::bounce_off_terrain() {
     const Box mine = box();
     const int row = (vspeed > 0 ? mine.bottom : mine.top) + round_up(vspeed) + 1;
     if (solid(mine.left, row) || solid(mine.right, row)) vspeed = -vspeed;
-    const double column = (hspeed > 0 ? mine.right : mine.left) + hspeed;
-    if (solid(column, mine.top) || solid(column, mine.bottom)) hspeed = -hspeed;
+    if (side_probe(*this, heading_side(*this))) hspeed = -hspeed;
 }
 
 } // namespace sorvane

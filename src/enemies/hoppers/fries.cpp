@@ -13,7 +13,6 @@ namespace {
 constexpr SpritePair standing{spr_fries_idle_left, spr_fries_idle_right};
 constexpr SpritePair in_flight{spr_fries_hop_left, spr_fries_hop_right};
 
-constexpr double doze_period = 42;
 constexpr double listen_period = 6;
 constexpr double earshot = 140;
 
@@ -26,7 +25,7 @@ void FreakyFries::on_create() {
     if (!sleeping) return hop();
     show(spr_fries_sleep);
     facing = Side::left;
-    doze_timer.arm(doze_period);
+    doze_timer.arm(Snorer::period);
     listen_timer.arm(listen_period);
 }
 
@@ -71,10 +70,8 @@ void FreakyFries::land() {
 
 void FreakyFries::doze() {
     if (!shows(spr_fries_sleep)) return;
-    doze_timer.arm(doze_period);
-    create<SnoozeZ>({centre().x - 12, y}, -4);
-    snore = !snore;
-    if (snore) play_on_screen(snd_snore);
+    doze_timer.arm(Snorer::period);
+    snorer.breathe_out(*this, {centre().x - 12, y});
 }
 
 void FreakyFries::listen() {

@@ -31,7 +31,7 @@ private:
     void lie_flat();
     void splat();
 
-    bool snore = false; // every other letter comes with one
+    Snorer snorer;
     Ref<Exclamation> exclamation;
     Timer hop_timer;
     Timer doze_timer;

@@ -9,6 +9,7 @@ namespace sorvane {
 class LockKey final : public Actor {
 public:
     static constexpr std::string_view name = "key";
+    static constexpr Vec2 half_size{16, 16};
 
     LockKey();
 

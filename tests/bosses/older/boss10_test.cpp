@@ -39,6 +39,15 @@ TEST(Boss10, KeepsToHisBoxAndHaltsForOneSpitAtATimeUnhurtByHisFish) {
     EXPECT_EQ(boss.hits_left(), 4);
 }
 
+TEST(Boss10, BouncesOffABoundaryThatHeHasPassedByAHair) {
+    Scene scene(Scene::hall());
+    Boss10& boss = begin_flight(scene);
+    boss.place_at(Vec2{416, 80} - Vec2{tolerance, tolerance} / 2);
+    scene.run(1);
+    EXPECT_GT(boss.hspeed, 0);
+    EXPECT_GT(boss.vspeed, 0);
+}
+
 TEST(Boss10, SpeedsUpAfterAHitAndAtTheLastTakesHisFishWithHim) {
     Scene scene(Scene::hall());
     const Boss10& boss = begin_flight(scene);

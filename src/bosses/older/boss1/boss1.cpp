@@ -1,8 +1,8 @@
 #include "bosses/older/boss1/boss1.h"
 
 #include "art/bosses/older/boss1.h"
-#include "art/core/effects.h"
 #include "baked/sounds.h"
+#include "bosses/landing.h"
 #include "bosses/older/boss1/belongings.h"
 #include "bosses/older/level_key.h"
 #include "mechanics/pads/body_bounce.h"
@@ -33,7 +33,6 @@ constexpr HoleWalker::Looks villain_looks{
 
 constexpr SpritePair flattened{spr_boss1_dead_left, spr_boss1_dead_right};
 constexpr SpritePair sprung{spr_boss1_dead_left_spring, spr_boss1_dead_right_spring};
-constexpr double settling_frames = 18.6;
 constexpr double spring_frames = 12;
 
 } // namespace
@@ -44,8 +43,7 @@ Boss1::Boss1() : HoleWalker(villain, villain_looks) {}
 
 void Boss1::on_defeat() {
     raise_level_key(*this);
-    auto& remains = create<Boss1Dead>(position(), layer::instances, facing);
-    slump(remains);
+    auto& remains = create<Boss1Dead>(position() - slump_distance, layer::instances, facing);
 
     const auto lose = [&](const BelongingDesign& what, Vec2 from, double speed, int at_depth) {
         create<Belonging>(position() + from, at_depth, what, facing).vspeed = -units(speed);
@@ -60,15 +58,12 @@ void Boss1::on_defeat() {
 Boss1Dead::Boss1Dead(Side side) : Actor(flattened[side]), facing(side) {}
 
 void Boss1Dead::on_create() {
+    slump(*this);
     settle_timer.arm(settling_frames);
 }
 
 void Boss1Dead::run_timers() {
-    if (due(settle_timer)) {
-        shake_camera(1.6);
-        play(snd_big_thud);
-        raise_landing_dust(*this, spr_puff);
-    }
+    if (due(settle_timer)) thud(*this, settling_shake);
     if (due(spring_timer)) show(flattened[facing]);
 }
 

@@ -1,6 +1,7 @@
 #include "bosses/older/boss10/boss10.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "art/bosses/older/boss10.h"
 #include "baked/sounds.h"
@@ -118,8 +119,8 @@ void Boss10::glide(Vec2 way) {
 void Boss10::bounce_off_boundaries() {
     const Vec2 inside{std::min(std::max(x, near_corner.x), far_corner.x),
                       std::min(std::max(y, near_corner.y), far_corner.y)};
-    if (inside.x != x) hspeed = sign(inside.x - x) * walk_speed;
-    if (inside.y != y) vspeed = sign(inside.y - y) * walk_speed / 2;
+    if (inside.x != x) hspeed = std::copysign(walk_speed, inside.x - x);
+    if (inside.y != y) vspeed = std::copysign(walk_speed / 2, inside.y - y);
     place_at(inside);
 }
 

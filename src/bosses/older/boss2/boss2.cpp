@@ -76,13 +76,13 @@ void Boss2::contacts() {
 }
 
 void Boss2::on_landing() {
-    if (can_make_noise) thud();
+    if (can_make_noise) thud_from_hop(*this);
     can_make_noise = true;
 }
 
 void Boss2::on_dead_landing() {
     create<Boss2Dead>(position(), depth);
-    thud();
+    thud_from_hop(*this);
     remove();
 }
 

@@ -2,11 +2,11 @@
 
 #include "art/bosses/older/boss3.h"
 #include "art/core/effects.h"
+#include "bosses/landing.h"
 #include "bosses/older/bearings.h"
 #include "bosses/older/level_key.h"
 #include "bosses/older/spill.h"
 #include "bosses/remains/table.h"
-#include "bosses/walking_boss.h"
 #include "mechanics/cannons/cannon_ball.h"
 #include "mechanics/pads/bounce_pad.h"
 

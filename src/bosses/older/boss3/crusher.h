@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bosses/boss_button.h"
+#include "bosses/ram.h"
 #include "mechanics/plain.h"
 
 namespace sorvane {
@@ -16,7 +17,7 @@ public:
     Boss3Crusher();
 
     void on_create() override;
-    void run_timers() override;
+    void run_timers() override { ram.run_timers(*this); }
     void step() override;
     void contacts() override;
     void end_step() override;
@@ -26,16 +27,9 @@ public:
     void drop_crusher();
 
 private:
-    void stop_at(double height);
-    void rise();
-
-    double origin_y = 0;
-    bool go = false; // away from its rest
-    bool falling = false;
+    Ram ram;
     Ref<Actor> pole;
     Ref<Actor> hurt_area;
-    Timer rise_timer;
-    Timer rest_timer;
 };
 
 } // namespace sorvane

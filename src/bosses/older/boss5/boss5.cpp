@@ -3,10 +3,7 @@
 #include "art/bosses/older/boss5.h"
 #include "art/core/effects.h"
 #include "baked/sounds.h"
-#include "bosses/boss_boundary.h"
 #include "bosses/older/boss5/splat.h"
-#include "core/effects/puff.h"
-#include "mechanics/dust.h"
 
 namespace sorvane {
 namespace {
@@ -35,50 +32,36 @@ constexpr SpritePair running{spr_boss5_left, spr_boss5_right};
 constexpr double wind_up_frames = 60;
 constexpr double dash_speed = units(50);
 constexpr double drip_period = 3;
-constexpr Vec2 rebound{units(20), -units(40)};
-constexpr double rebound_frames = 18;
-constexpr double stun_frames = 60;
 constexpr double hurt_frames = 120;
 constexpr Vec2 last_flight{units(40), -units(70)};
 
 } // namespace
 
-Boss5::Boss5() : WalkingBoss(brain_freeze, spr_boss5_idle, running) {}
+Boss5::Boss5() : ChargingBoss(brain_freeze, spr_boss5_idle, running) {}
 
 void Boss5::on_create() {
-    WalkingBoss::on_create();
-    boundary_left = BossBoundary::x_of(*this, Side::left) + tile_size;
-    boundary_right = BossBoundary::x_of(*this, Side::right) - sprite_width();
+    ChargingBoss::on_create();
     drip_timer.arm(drip_period);
 }
 
 void Boss5::run_timers() {
-    Boss::run_timers();
+    ChargingBoss::run_timers();
     if (due(recovery_timer)) hurt = false;
-    if (due(stun_timer)) facing = opposite(wall_met);
     if (due(dash_timer)) dash();
     if (due(drip_timer)) drip();
-    rebound_timer.tick();
 }
 
 void Boss5::step() {
-    const bool on_tiles = meets_floor_tiles();
-    if (!rebounding() && x < boundary_left) crash_into(Side::left);
-    if (!rebounding() && x > boundary_right) crash_into(Side::right);
-    track_ground(settles_on_wall() || on_tiles);
-
-    if (stunned() && !on_ground) fall(standard_gravity, gravity_speed);
-    if (!stunned() && !hurt && y < starting_y) y = starting_y;
-    if (go && on_ground && !dashing && !dash_timer.armed() && !stunned()) wind_up();
+    // A dash that a hit has cut short must not keep him from ever winding up again.
+    if (keep_to_track(spr_boss5_stunned)) dashing = false;
+    if (stunned && !on_ground) fall(standard_gravity, gravity_speed);
+    if (!stunned && !hurt && y < starting_y) y = starting_y;
+    if (go && on_ground && !dashing && !dash_timer.armed() && !stunned) wind_up();
     Boss::step();
 }
 
-void Boss5::track_ground(bool ground_check) {
-    if (ground_check && !on_ground) {
-        set_velocity({});
-        dashing = false; // or a dash that a hit has cut short would keep him from ever winding up again
-    }
-    on_ground = ground_check;
+void Boss5::on_rebound(Side wall) {
+    if (wall == facing) dashing = false;
 }
 
 void Boss5::wind_up() {
@@ -100,26 +83,6 @@ void Boss5::drip() {
         const double behind = toward(opposite(facing), looks_random().integer(0, 24));
         puff(spr_puff_icecream, {centre().x + behind, y + looks_random().integer(14, 48)}, {}, depth - 1);
     }
-}
-
-void Boss5::crash_into(Side wall) {
-    constexpr double dust_reach = 32;
-    x = wall == Side::left ? boundary_left : boundary_right;
-    shake_camera(1.6);
-    rebound_from(wall, spr_boss5_stunned);
-
-    const double dust_x = wall == Side::left ? x : x + sprite_width() - 2 * Puff::half_size.x;
-    puff_fan(*this, spr_puff, {dust_x, centre().y - Puff::half_size.y}, {toward(wall, -dust_reach), 0});
-}
-
-void Boss5::rebound_from(Side wall, const Sprite& pose) {
-    wall_met = wall;
-    if (wall == facing) dashing = false;
-    show(pose);
-    set_velocity({toward(opposite(wall), rebound.x), rebound.y});
-    play(snd_big_thud);
-    rebound_timer.arm(rebound_frames);
-    stun_timer.arm(stun_frames);
 }
 
 void Boss5::contacts() {

@@ -4,10 +4,10 @@
 
 #include "art/bosses/older/boss6.h"
 #include "art/core/effects.h"
+#include "baked/sounds.h"
 #include "bosses/older/boss6/crane.h"
 #include "bosses/remains/table.h"
 #include "core/effects/puff.h"
-#include "mechanics/dust.h"
 
 namespace sorvane {
 namespace {
@@ -38,19 +38,15 @@ constexpr double charge_speed = units(26);
 constexpr double exhaust_period = 12;
 constexpr double exhaust_distance = 28; // behind his middle
 
-constexpr double rebound_speed = units(20);
 constexpr double hop_speed = units(40);
-constexpr double rebound_frames = 18;
 constexpr double dazed_frames = 60;
 
 } // namespace
 
-Boss6::Boss6() : WalkingBoss(racing_taco, spr_boss6_idle, driving) {}
+Boss6::Boss6() : ChargingBoss(racing_taco, spr_boss6_idle, driving) {}
 
 void Boss6::on_create() {
-    WalkingBoss::on_create();
-    boundary_left = track_end(*this, Side::left);
-    boundary_right = track_end(*this, Side::right);
+    ChargingBoss::on_create();
     exhaust_timer.arm(exhaust_period);
 }
 
@@ -60,57 +56,19 @@ void Boss6::on_fight_start() {
 }
 
 void Boss6::run_timers() {
-    Boss::run_timers();
-    due(rebound_timer);
-    if (due(stun_timer)) {
-        stunned = false;
-        facing = opposite(facing);
-    }
+    ChargingBoss::run_timers();
     if (due(charge_timer) && on_ground && !hurt) charge();
     if (due(recovery_timer)) come_round();
     if (due(exhaust_timer)) blow_exhaust();
 }
 
 void Boss6::step() {
-    // Felt for before a crash throws him up, so that the rebound does not count as a landing.
-    const bool on_tiles = meets_floor_tiles();
-    mind_boundaries();
-    const bool ground_check = settles_on_wall() || on_tiles;
-    if (ground_check && !on_ground) set_velocity({});
-    on_ground = ground_check;
+    keep_to_track(spr_boss6_idle);
     if (!on_ground) fall(standard_gravity, gravity_speed);
-    keep_wheels_down();
-
+    y = stunned || hurt ? std::min(y, starting_y) : starting_y;
     if (go && on_ground && !hurt && !stunned && gear == Gear::neutral) rev_up();
     Boss::step();
     spin_wheels();
-}
-
-void Boss6::mind_boundaries() {
-    if (rebound_timer.armed()) return;
-    if (x < boundary_left)
-        crash_into(Side::left);
-    else if (x > boundary_right)
-        crash_into(Side::right);
-}
-
-void Boss6::crash_into(Side wall) {
-    x = wall == Side::left ? boundary_left : boundary_right;
-    set_velocity({-toward(wall, rebound_speed), -hop_speed});
-    gear = Gear::neutral;
-    stunned = true;
-    rebound_timer.arm(rebound_frames);
-    stun_timer.arm(dazed_frames);
-
-    show(spr_boss6_idle);
-    shake_camera(1.6);
-    play(snd_big_thud);
-    const Vec2 bumper = centre() + Vec2{toward(wall, sprite_width() / 2 - Puff::half_size.x), 0};
-    puff_fan(*this, spr_puff, bumper - Puff::half_size, {-toward(wall, 32), 0});
-}
-
-void Boss6::keep_wheels_down() {
-    y = stunned || hurt ? std::min(y, starting_y) : starting_y;
 }
 
 void Boss6::rev_up() {
@@ -150,7 +108,7 @@ void Boss6::on_blow_survived() {
     set_velocity({0, -hop_speed});
     show(spr_boss6_hurt);
     play(snd_big_thud);
-    rebound_timer.arm(rebound_frames);
+    start_rebounding();
     recovery_timer.arm(dazed_frames);
 }
 

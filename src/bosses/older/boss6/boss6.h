@@ -1,12 +1,12 @@
 #pragma once
 
-#include "bosses/walking_boss.h"
+#include "bosses/older/charging_boss.h"
 
 namespace sorvane {
 
 // The racing taco. He revs, charges from one boundary into the other, and shakes it off. Anything deadly
 // hurts him, which in his arena is a barrel from the crane.
-class Boss6 final : public WalkingBoss {
+class Boss6 final : public ChargingBoss {
 public:
     static constexpr std::string_view name = "boss6";
     static constexpr int number = 6;
@@ -24,23 +24,16 @@ private:
     void on_fight_start() override;
     void on_blow_survived() override;
     void on_defeat() override;
+    void on_rebound(Side /*wall*/) override { gear = Gear::neutral; }
 
-    void mind_boundaries();
-    void crash_into(Side wall);
-    void keep_wheels_down();
     void rev_up();
     void charge();
     void spin_wheels();
     void blow_exhaust();
     void come_round();
 
-    double boundary_left = 0;
-    double boundary_right = 0;
     Gear gear = Gear::neutral;
     int revs = 0; // frames since he began to rev
-    bool stunned = false;
-    Timer rebound_timer; // while it runs, crossing a boundary is no crash
-    Timer stun_timer;
     Timer charge_timer;
     Timer recovery_timer;
     Timer exhaust_timer;

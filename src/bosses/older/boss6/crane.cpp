@@ -1,10 +1,8 @@
 #include "bosses/older/boss6/crane.h"
 
 #include "art/bosses/older/boss6_crane.h"
-#include "baked/sounds.h"
-#include "bosses/boss_boundary.h"
+#include "bosses/blast.h"
 #include "bosses/older/boss6/boss6.h"
-#include "core/effects/explosion.h"
 #include "core/hero/tovrik.h"
 
 namespace sorvane {
@@ -24,20 +22,10 @@ constexpr Motion leaving{60, Ease::in_out_quad};
 
 } // namespace
 
-double track_end(const Actor& runner, Side side) {
-    constexpr double marker_width = 32;
-    return BossBoundary::x_of(runner, side) + (side == Side::left ? marker_width : -runner.sprite_width());
-}
-
 Boss6Barrel::Boss6Barrel() : Actor(spr_boss6_barrel) {}
 
 void Boss6Barrel::run_timers() {
-    if (!due(fuse_timer)) return;
-    play(snd_explode);
-    shake_camera(0.8);
-    rumble_from_side(SidedRumble::explode);
-    create<Explosion>(centre() - Explosion::half_size, depth);
-    remove();
+    if (due(fuse_timer)) blow_up(*this);
 }
 
 void Boss6Barrel::step() {

@@ -5,9 +5,6 @@
 // The machinery of the racing taco's track.
 namespace sorvane {
 
-// The furthest x to that side at which the taco or the crane is still between the boundaries.
-double track_end(const Actor& runner, Side side);
-
 // Harmless while it is carried. Let go, it falls through everything but the hero and the boss.
 class Boss6Barrel final : public Actor {
 public:

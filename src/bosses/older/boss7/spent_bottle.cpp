@@ -3,16 +3,13 @@
 #include "art/bosses/older/boss7.h"
 #include "art/core/effects.h"
 #include "baked/sounds.h"
-#include "bosses/walking_boss.h"
+#include "bosses/landing.h"
 #include "enemies/shots/mustard_ball.h"
 
 namespace sorvane {
 namespace {
 
 constexpr SpritePair spent{spr_boss7_dead_left, spr_boss7_dead_right};
-constexpr double slump_depth = 12;
-constexpr Motion slumping{18, Ease::in_out_quad};
-constexpr double settled_after = 18.6;
 constexpr double saddle_height = 55;
 // From the picture's corner.
 constexpr Vec2 left_nozzle{6, 76};
@@ -29,20 +26,14 @@ Boss7Dead::Boss7Dead(Side way) : Actor(spent[way]), facing(way) {}
 void Boss7Dead::on_create() {
     create<Boss7Gibs>({x, y - saddle_height}, depth + 1);
     rumble_from_side(SidedRumble::big_thud);
-    thud(0.8);
-    tween(Property::y, y + slump_depth, slumping);
-    settle_timer.arm(settled_after);
+    thud(*this, 0.8);
+    slump(*this);
+    settle_timer.arm(settling_frames);
 }
 
 void Boss7Dead::run_timers() {
-    if (due(settle_timer)) thud(1.6);
+    if (due(settle_timer)) thud(*this, settling_shake);
     squash.run(*this);
-}
-
-void Boss7Dead::thud(double shake) {
-    shake_camera(shake);
-    play(snd_big_thud);
-    raise_landing_dust(*this, spr_puff);
 }
 
 void Boss7Dead::step() {

@@ -17,8 +17,6 @@ public:
     void step() override;
 
 private:
-    void thud(double shake);
-
     Side facing;
     Squash squash;
     Timer settle_timer;

@@ -2,10 +2,11 @@
 
 #include "art/bosses/older/boss8.h"
 #include "art/enemies/maureen.h"
+#include "bosses/hearts.h"
+#include "bosses/landing.h"
 #include "bosses/remains/table.h"
 #include "mechanics/switches/key.h"
 #include "mechanics/switches/opening_block.h"
-#include "movers/floaters/balloons.h"
 
 namespace sorvane {
 namespace {
@@ -44,7 +45,6 @@ constexpr int key_spread = 220;
 
 constexpr double heart_period = 30;
 constexpr Vec2 heart_offset{-19, -32}; // from her middle
-constexpr int hearts_per_small_one = 16;
 
 } // namespace
 
@@ -72,7 +72,7 @@ void Boss8::on_recovery() {
 }
 
 void Boss8::on_defeat() {
-    auto& body = create<Remains>(position(), layer::instances, remains::boss8);
+    auto& body = create<Remains>(position() - slump_distance, layer::instances, remains::boss8);
     body.show(beaten[facing]);
     slump(body);
 }
@@ -88,12 +88,7 @@ void Boss8::offer_key(double off_centre) {
 void Boss8::release_heart() {
     heart_timer.arm(heart_period);
     if (hurt || !cake.walking.has(sprite_index)) return;
-    const Vec2 at = centre() + heart_offset;
-    const double rise = units(play_random().integer(10, 20));
-    if (no_shoot || play_random().one_in(hearts_per_small_one))
-        create<Boss8SmallHeart>(at, depth - 1).vspeed = -rise;
-    else
-        create<Boss8Heart>(at, depth - 1).vspeed = -rise;
+    give_off_heart<Boss8SmallHeart>(*this, centre() + heart_offset, no_shoot);
 }
 
 Boss8SmallHeart::Boss8SmallHeart() : Floater(small_heart) {}

@@ -1,12 +1,11 @@
 #include "bosses/older/boss9/boss9.h"
 
 #include "art/bosses/older/boss9.h"
-#include "art/core/effects.h"
 #include "baked/sounds.h"
+#include "bosses/landing.h"
 #include "bosses/older/boss9/spinning_bucket.h"
 #include "enemies/animals/boulder_possums.h"
 #include "mechanics/boulders/boulder.h"
-#include "mechanics/dust.h"
 
 namespace sorvane {
 namespace {
@@ -107,15 +106,8 @@ void Boss9::land() {
     if (adjust_x) tween(Property::x, *adjust_x, shuffle);
     adjust_x.reset();
     move_timer.arm(pause_frames);
-    thud();
-}
-
-void Boss9::thud() {
     replay(landing[facing]);
-    play(snd_big_thud);
-    rumble_from_side(SidedRumble::big_thud);
-    shake_camera(0.8);
-    raise_dust(*this, spr_puff, bbox_bottom());
+    thud_from_hop(*this);
 }
 
 void Boss9::choose_move() {

@@ -34,7 +34,6 @@ private:
 
     void keep_to_floor_line();
     void land();
-    void thud();
     void choose_move();
     void start_hop();
     void wind_up();

@@ -21,7 +21,7 @@ constexpr int pop_frame = 41;
 EndingRevodezezad::EndingRevodezezad() : Actor(spr_ending_revodezezad) {}
 
 void EndingRevodezezad::step() {
-    angle += turn(turning_speed);
+    angle += turning(turning_speed);
     come_down();
     if (shows(spr_ending_revodezezad_land)) recover();
 

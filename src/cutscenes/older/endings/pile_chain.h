@@ -8,7 +8,7 @@
 namespace sorvane {
 
 // The hero pops out of the ground, the children rain down on him in a pyramid, and the villain follows.
-// It starts when it is made, and no room or rule makes it.
+// It starts when it is made, so it comes last in its room.
 class PileChain final : public Actor {
 public:
     static constexpr std::string_view name = "pile_chain";
