@@ -39,7 +39,8 @@ StageType stage_type_of_room(std::string_view room_name) {
         {"CaveTest", StageType::cave},       {"OfficeTest", StageType::office},
         {"MeadowTest", StageType::meadow},   {"SwampTest", StageType::swamp},
         {"TempleTest", StageType::temple},   {"SpaceTest", StageType::space},
-        {"Boss6Arena", StageType::port}, {"Boss9Arena", StageType::desert}, {"Boss10Arena", StageType::sewer},
+        {"Boss6Arena", StageType::port},     {"Boss9Arena", StageType::desert},
+        {"Boss10Arena", StageType::sewer},
     };
     for (const auto& [name, type] : unnumbered_rooms) {
         if (name == room_name) return type;
