@@ -33,8 +33,6 @@ std::string name_of(const testing::TestParamInfo<std::string>& room) {
 INSTANTIATE_TEST_SUITE_P(, EveryRoom, testing::ValuesIn(RoomLibrary(rooms_folder).names()), name_of);
 INSTANTIATE_TEST_SUITE_P(, EveryLevel, testing::ValuesIn(rooms_with_playthroughs(RoomLibrary(rooms_folder))),
                          name_of);
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryRoom);
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryLevel);
 
 } // namespace
 } // namespace sorvane::sim
