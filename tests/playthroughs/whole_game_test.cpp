@@ -31,7 +31,8 @@ std::vector<std::string> play_out(Simulation& run) {
 
 // A new launch on that save, through the logo and the title.
 std::unique_ptr<Simulation> come_back_to(const std::filesystem::path& save_dir) {
-    auto run = std::make_unique<Simulation>(rooms_folder, Setup{.room = std::string(first_room), .save_dir = save_dir},
+    auto run = std::make_unique<Simulation>(rooms_folder,
+                                            Setup{.room = std::string(first_room), .save_dir = save_dir},
                                             parse_inputs("800\n6 enter\n240"));
     play_out(*run);
     return run;
