@@ -12,16 +12,7 @@ Exclamation& Exclamation::over(Actor& owner, double height, int at_depth, Side l
     return owner.create<Exclamation>(corner, at_depth, leaning);
 }
 
-SnoozeZ::SnoozeZ() : Actor(spr_snooze_z) {}
-
-void SnoozeZ::on_create() {
-    tween(Property::y, y - 24, {120, Ease::out_back});
-    vanish_timer.arm(54);
-}
-
-void SnoozeZ::run_timers() {
-    if (due(vanish_timer)) remove();
-}
+SnoozeZ::SnoozeZ() : Wisp(spr_snooze_z, {.height = 24, .motion{120, Ease::out_back}, .lifetime = 54}) {}
 
 void Snorer::breathe_out(Actor& sleeper, Vec2 letter_at) {
     constexpr int letter_depth = -4;
@@ -30,16 +21,6 @@ void Snorer::breathe_out(Actor& sleeper, Vec2 letter_at) {
     if (snore_) sleeper.play_on_screen(snd_snore);
 }
 
-BigSnoozeZ::BigSnoozeZ() : Actor(spr_big_snooze_z) {}
-
-void BigSnoozeZ::on_create() {
-    constexpr Motion rise{156};
-    tween(Property::y, y - 96, rise);
-    vanish_timer.arm(rise.frames);
-}
-
-void BigSnoozeZ::run_timers() {
-    if (due(vanish_timer)) remove();
-}
+BigSnoozeZ::BigSnoozeZ() : Wisp(spr_big_snooze_z, {.height = 96, .motion{156}, .lifetime = 156}) {}
 
 } // namespace sorvane

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/actor.h"
+#include "mechanics/props/wisp.h"
 
 namespace sorvane {
 
@@ -16,17 +16,11 @@ public:
 };
 
 // A letter that drifts up from a sleeper.
-class SnoozeZ final : public Actor {
+class SnoozeZ final : public Wisp {
 public:
     static constexpr std::string_view name = "snooze_z";
 
     SnoozeZ();
-
-    void on_create() override;
-    void run_timers() override;
-
-private:
-    Timer vanish_timer;
 };
 
 // Sends up a sleeper's letters. Every other one comes with a snore.
@@ -41,17 +35,11 @@ private:
 };
 
 // A letter in close-up. Its later frames are bigger letters.
-class BigSnoozeZ final : public Actor {
+class BigSnoozeZ final : public Wisp {
 public:
     static constexpr std::string_view name = "big_snooze_z";
 
     BigSnoozeZ();
-
-    void on_create() override;
-    void run_timers() override;
-
-private:
-    Timer vanish_timer;
 };
 
 } // namespace sorvane

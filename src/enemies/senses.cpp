@@ -24,10 +24,6 @@ double gap_to_hero(const Actor& actor) {
     return hero ? gap_between(actor.box(), hero->box()) : std::numeric_limits<double>::infinity();
 }
 
-bool below_view(const Actor& actor) {
-    return actor.y > actor.view_corner().y + actor.view_size().y;
-}
-
 bool Lookout::sees_hero_within(const Actor& owner, double reach) {
     if (!std::exchange(watching, true)) return false;
     const Tovrik* hero = owner.hero_in_play();

@@ -30,8 +30,6 @@ bool patrol_must_turn(const Actor& walker, Side facing);
 // The gap between the actor's box and the hero's; endless in a room without him.
 double gap_to_hero(const Actor& actor);
 
-bool below_view(const Actor& actor);
-
 // Watches for the hero coming near the owner's centre. Its first look only finds him.
 class Lookout {
 public:

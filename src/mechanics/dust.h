@@ -21,4 +21,9 @@ inline void puff_fan(Actor& maker, const Sprite& picture, Vec2 at, Vec2 ahead, i
     for (const Vec2 travel : {ahead, ahead - aside, ahead + aside}) maker.puff(picture, at, travel, depth);
 }
 
+// The splash of something as small as a drop.
+inline void splash_under(Actor& thing, const Sprite& picture) {
+    puff_fan(thing, picture, {thing.x + 1, thing.bbox_bottom() - 8.0}, {0, -16});
+}
+
 } // namespace sorvane

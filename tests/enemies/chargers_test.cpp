@@ -127,14 +127,16 @@ TEST(Charger, SinksInQuicksandAndTakesItsMarkWithIt) {
     EXPECT_EQ(scene.count<Exclamation>(), 0);
 }
 
-TEST(Charger, IsThrownBySprings) {
+TEST(Charger, IsThrownBySpringsAndFlippers) {
     const struct {
         const char* kind;
         const char* pad;
         double speed;
     } cases[] = {{"sick_sundae", "spring", 74},
                  {"sick_sundae", "big_spring", 132},
-                 {"chase_maureen", "big_spring", 112}};
+                 {"chase_maureen", "big_spring", 112},
+                 {"sick_sundae", "flipper_left", 82},
+                 {"chase_maureen", "flipper_right", 82}};
 
     for (const auto& given : cases) {
         Scene scene(Scene::hall());

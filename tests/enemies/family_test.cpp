@@ -65,6 +65,21 @@ TEST(Child, ItsTalkAndTheDanceEndTheLevel) {
     EXPECT_TRUE(scene.run_until([&] { return scene.world().room_name() != "Level2"; }));
 }
 
+TEST(Child, WaitsForAnotherTalkToEnd) {
+    Scene scene(Scene::hall(), "Level2");
+    scene.place("the_dolphin", {160, Scene::floor_y - 24}, {{"path_string", "R20"}, {"move_speed", 0.1}});
+    scene.place("baby", {640, child_place.y}).emerge();
+    ASSERT_TRUE(talk_opens(scene));
+    scene.hero().hspeed = 4;
+    ASSERT_TRUE(scene.run_until([&] { return scene.hero().exiting; }));
+    scene.run(400);
+    EXPECT_EQ(scene.count<DialogBox>(), 1);
+
+    hear_out(scene);
+    hear_out(scene);
+    EXPECT_EQ(scene.game().highest_level, 2);
+}
+
 TEST(Child, FourRescuesCarryAnAchievementInEveryMode) {
     const struct {
         const char* room;
@@ -124,6 +139,43 @@ TEST(Roravu, ARideGoesFromHerTalkToABouncePad) {
     EXPECT_TRUE(scene.hero().on_ground);
     scene.run(1, {Key::space});
     EXPECT_TRUE(scene.run_until([&] { return scene.hero().vspeed < -units(60); }, {}, 60));
+}
+
+TEST(Roravu, MountedBeforeSheHasSpokenSheHasHerSayAtOnceAndNotAtTheEndOfTheRide) {
+    Scene scene(Scene::hall(), "Level2");
+    scene.place("roravu", roravu_place - Vec2{0, 96}).place("ride_end", {640, 0}, {}, Vec2{32, 512});
+    scene.place("baby", {1100, child_place.y}).emerge();
+    scene.run_until([&] { return scene.hero().x > 240; }, {Key::right});
+    scene.run(14, {Key::right, Key::space});
+    scene.run(1, {Key::right});
+    ASSERT_TRUE(scene.run_until([&] { return scene.hero().riding; }, {Key::right, Key::space}));
+
+    EXPECT_TRUE(scene.game().dialog_box_open);
+    hear_out(scene);
+    ASSERT_TRUE(talk_opens(scene, {Key::right}));
+    EXPECT_TRUE(scene.hero().exiting);
+    hear_out(scene);
+    EXPECT_EQ(scene.game().highest_level, 2);
+}
+
+TEST(Roravu, ThePadsThrowHerRiderByTheirOwnMeasure) {
+    const struct {
+        const char* pad;
+        double speed;
+    } pads[] = {{"spring", 96},  {"big_spring", 90},  {"mushroom_bottom", 100}, {"flipper_left", 164},
+                {"balloon", 96}, {"boss8_heart", 96}, {"hatch_balloon", 56}};
+
+    for (const auto& [pad, speed] : pads) {
+        Scene scene(Scene::hall());
+        scene.place("roravu", roravu_place, {{"talk", false}})
+            .place(pad, {roravu_place.x + 320, 200})
+            .emerge();
+        mount(scene);
+        scene.run(30);
+        scene.named(pad)->place_at(scene.hero().position());
+        scene.run(1);
+        EXPECT_NEAR(scene.hero().vspeed, -units(speed), tolerance) << pad;
+    }
 }
 
 TEST(Roravu, KeepsQuietOnARetryForThePossumAndWhenHeIsAtAnotherHeight) {

@@ -29,6 +29,16 @@ TEST(Flyers, SwingToAndFroWithoutDrifting) {
     }
 }
 
+TEST(Flyers, ThePunkRestsBetweenSwoopsExceptInHardMode) {
+    for (const auto& [hard_mode, period] : {std::pair{false, 204}, {true, 151}}) {
+        Scene scene(Scene::hall());
+        scene.game().hard_mode = hard_mode;
+        const Flyer& punk = scene.place("flying_pizza_punk", {600, 200}).start().the<Flyer>();
+        scene.run_until([&] { return punk.left; });
+        EXPECT_EQ(scene.run_until([&] { return !punk.left; }), period);
+    }
+}
+
 TEST(Flyers, TheFlossBombsTheEndsOfMostSwoops) {
     Scene scene(Scene::hall());
     scene.place("floss", {600, 200}).start();

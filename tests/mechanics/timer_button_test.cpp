@@ -37,6 +37,17 @@ TEST(TimerButton, PopsUpWhenItsSlowestTargetIsDone) {
     }
 }
 
+TEST(TimerButton, RumblesWhenPressed) {
+    Scene scene(Scene::hall());
+    scene.place("timer_button", on_floor(320))
+        .place("crate", on_floor(320, 96))
+        .start()
+        .game()
+        .keyboard_mode = false;
+    ASSERT_TRUE(scene.run_until([&] { return scene.stand_ins.audio.plays(snd_click) > 0; }));
+    EXPECT_NE(scene.stand_ins.haptics.motors[0], HapticsStandIn::Motors{});
+}
+
 TEST(TimerBlock, IsSolidForASpellThatOneBlockTicksAloud) {
     const struct {
         const char* room;

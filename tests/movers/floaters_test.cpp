@@ -50,6 +50,17 @@ TEST(BalloonHatch, AnswersTheTimerButtonOfItsNumber) {
     EXPECT_EQ(scene.the<HatchBalloon>().x, 640 + 14);
 }
 
+TEST(Hearts, PopWhenHeTakesKeyOneInLevel30) {
+    for (const auto& [room, key_number, hearts_left] :
+         {std::tuple{"Level30", 1.0, 0}, {"Level30", 0.0, 2}, {"Level29", 1.0, 2}}) {
+        Scene scene(Scene::hall(), room);
+        scene.place("boss8_heart", {640, 200}).place("boss8_heart", {740, 200});
+        scene.place("key", {160, 480}, {{"key_number", key_number}}).emerge().run(60, {Key::right});
+        EXPECT_EQ(scene.stand_ins.audio.plays(snd_unlock), 1);
+        EXPECT_EQ(scene.count<Boss8Heart>(), hearts_left) << room;
+    }
+}
+
 TEST(Generators, WhatTheyReleasePopsAtACeilingOrIsRemovedFarAboveTheRoom) {
     const std::pair<const char*, const char*> vents[] = {{"balloon_generator", "boss8_heart"},
                                                          {"big_bubble_generator", "big_bubble"}};

@@ -77,6 +77,17 @@ TEST(RisingWater, WaitsForTheBigButtonAndRisesOnce) {
     EXPECT_EQ(scene.named("rising_water_bottom")->box(), (Box{0, 768, 1279, 768 + 571}));
 }
 
+TEST(RisingWater, LiftsFloatersByTheirMiddleAndLeavesOtherCratesBehind) {
+    Scene scene(Scene::hall());
+    scene.place("rising_water", {600, 544}, route("U8", 0.2));
+    scene.place("big_crate", {640, 448}, {{"floater", true}})
+        .place("huge_fake_crate", {768, 416}, {{"floater", true}});
+    scene.place("crate", {1100, 480}).run(200);
+    EXPECT_EQ(scene.named("big_crate")->centre().y, 288);
+    EXPECT_EQ(scene.named("huge_fake_crate")->centre().y, 288);
+    EXPECT_NEAR(scene.named("crate")->y, 480, 1);
+}
+
 TEST(Saw, CirclesTheHubThatMadeIt) {
     Scene scene(Scene::hall());
     scene.place("rotator", {640, 224},

@@ -57,7 +57,7 @@ void Gib::contacts() {
     if (splashed || !(soup || slime)) return;
     splashed = true;
     play(snd_splash);
-    puff_fan(*this, soup ? spr_puff_slime : spr_puff, {x + 1, bbox_bottom() - 8.0}, {0, -16});
+    splash_under(*this, soup ? spr_puff_slime : spr_puff);
 }
 
 } // namespace sorvane

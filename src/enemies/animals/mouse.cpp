@@ -40,7 +40,7 @@ void Mouse::contacts() {
     if (!splash && (touching<HurtArea>() || touching<WaterSurface>())) {
         splash = true;
         play(snd_splash);
-        puff_fan(*this, spr_puff_slime, {x + 1, bbox_bottom() - 8.0}, {0, -16});
+        splash_under(*this, spr_puff_slime);
     }
     Stroller::contacts();
 }

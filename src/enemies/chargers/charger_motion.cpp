@@ -7,6 +7,8 @@
 #include "core/effects/puff.h"
 #include "enemies/senses.h"
 #include "enemies/splash.h"
+#include "mechanics/debris.h"
+#include "mechanics/stopping.h"
 
 namespace sorvane {
 
@@ -71,24 +73,16 @@ void Charger::speed_up() {
 
 // Stops its rise or fall at whatever is in the way, and tells whether that was ground. Another sundae is not.
 bool Charger::meet_floor() {
-    // Its right edge may round into a wall that it is about to hit, so that column is left out.
-    const auto row_solid = [&](int row) { return solid(bbox_left(), row) || solid(bbox_right() - 1, row); };
-    const auto wall_at = [&](Vec2 at) { return meets_at<Wall>(at, Wall::closed) != nullptr; };
-    bool ground = false;
-
-    if (row_solid(bbox_top() + round_up(vspeed))) vspeed = 0;
-    if (row_solid(bbox_bottom() + round_up(vspeed))) {
-        close_in({0, 1}, std::max(vspeed, 0.0), [&](Vec2 at) { return row_solid(box_at(at).bottom); });
+    if (ceiling_ahead(*this)) vspeed = 0;
+    const bool on_terrain = terrain_in_row(*this, bbox_bottom() + round_up(vspeed));
+    if (on_terrain) {
+        close_in(axis::down, std::max(vspeed, 0.0),
+                 [&](Vec2 at) { return terrain_in_row(*this, box_at(at).bottom); });
         vspeed = 0;
-        ground = true;
     }
-    if (wall_at(next_up_or_down(*this))) {
-        close_in({0, 1}, vspeed, wall_at);
-        vspeed = 0;
-        ground = true;
-    }
+    const bool on_wall = stop_at<Wall>(*this, axis::down, vspeed, Wall::closed);
     if (meets_at<SickSundae>(next_up_or_down(*this))) vspeed = 0;
-    return ground;
+    return on_terrain || on_wall;
 }
 
 // Closes in on a wall or a crate ahead, and tells the side on which it has hit something.
@@ -97,7 +91,7 @@ std::optional<Side> Charger::meet_obstacles() {
     const Side way = heading_side(*this);
     const bool terrain = side_probe(*this, way, 2);
     const bool object = object_at(next_across(*this));
-    if (object) close_in({1, 0}, hspeed, object_at);
+    if (object) close_in(axis::across, hspeed, object_at);
     if (terrain) return way;
     return object ? std::optional(left_if(hspeed < 0)) : std::nullopt;
 }

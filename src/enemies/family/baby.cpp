@@ -65,6 +65,8 @@ void Baby::recover() {
 }
 
 void Baby::talk() {
+    // A ride can bring him here in the middle of another talk.
+    if (game().dialog_box_open) return talk_in(1);
     if (std::exchange(dialog_complete, true)) return;
     if (game().possum_mode) return finish_rescue();
     lines.open(*this, speakers::baby(baby_type_number));

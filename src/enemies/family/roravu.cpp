@@ -93,7 +93,7 @@ void Roravu::run_timers() {
 }
 
 void Roravu::step() {
-    const Tovrik* tovrik = hero();
+    const Tovrik* tovrik = hero_in_play();
     const bool he_stands = tovrik && tovrik->on_ground;
 
     if (stage == Stage::waiting && he_stands && magnitude(tovrik->y - y) < talking_height) {
@@ -115,6 +115,13 @@ void Roravu::step() {
 void Roravu::seat_hero_in(double frames) {
     Steed::seat_hero_in(frames);
     for (TimerBlockKill& kill : all<TimerBlockKill>()) kill.remove();
+}
+
+// A rider does not stand again until the ride is over, so whatever she has still to say is said now.
+void Roravu::seat(Tovrik& rider) {
+    Steed::seat(rider);
+    notice_timer.cancel();
+    if (stage != Stage::done) stage = Stage::ready_to_talk;
 }
 
 RoravuDone::RoravuDone(Side facing) : Actor(standing[facing]) {}

@@ -45,8 +45,9 @@ void MustardBall::burst() {
     if (on_screen()) {
         play(snd_fire_out);
         const Side back = left_if(!shows(flying.left));
+        const Vec2 nose = centre() - Vec2{toward(back, sprite_width() / 2 - Puff::half_size.x), 0};
         for (const double rise : {-16, 16}) {
-            puff(spr_puff_mustard, centre() - Puff::half_size, {toward(back, 16), rise}, depth - 1);
+            puff(spr_puff_mustard, nose - Puff::half_size, {toward(back, 16), rise}, depth - 1);
         }
     }
     remove();

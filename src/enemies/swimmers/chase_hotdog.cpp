@@ -5,6 +5,7 @@
 #include "core/hero/tovrik.h"
 #include "enemies/senses.h"
 #include "enemies/swimmers/swimming.h"
+#include "mechanics/debris.h"
 #include "movers/daikon/daikon.h"
 
 namespace sorvane {

@@ -12,8 +12,6 @@
 namespace sorvane {
 namespace {
 
-constexpr Vec2 across{1, 0};
-constexpr Vec2 down{0, 1};
 constexpr double degrees_per_pixel = 20 * 0.0574;
 constexpr double beat_period = 12;
 constexpr double quiet_frames = 18;
@@ -61,8 +59,8 @@ void Boulder::slow_down() {
 void Boulder::step() {
     fall();
     const bool on_floor = meets_floor();
-    meet_ceiling();
-    const bool ground_check = stop_at<Wall>(*this, down, vspeed, Wall::closed) || on_floor;
+    if (ceiling_ahead(*this)) vspeed = 0;
+    const bool ground_check = stop_at<Wall>(*this, axis::down, vspeed, Wall::closed) || on_floor;
     meet_sides();
     angle -= (is_zero(hspeed) ? vspeed : hspeed) * degrees_per_pixel;
 
@@ -78,19 +76,14 @@ bool Boulder::meets_floor() {
     const auto floor_at = [&](int row) { return solid(left, row) || solid(right, row); };
     if (!floor_at(bbox_bottom() + round_up(vspeed))) return false;
 
-    close_in(down, vspeed, [&](Vec2 at) { return floor_at(box_at(at).bottom); });
+    close_in(axis::down, vspeed, [&](Vec2 at) { return floor_at(box_at(at).bottom); });
     vspeed = 0;
     return true;
 }
 
-void Boulder::meet_ceiling() {
-    const int row = bbox_top() + round_up(vspeed);
-    if (solid(bbox_left(), row) || solid(bbox_right() - 1, row)) vspeed = 0;
-}
-
 void Boulder::meet_sides() {
     if (solid((hspeed > 0 ? bbox_right() : bbox_left()) + hspeed, y)) hspeed = 0;
-    stop_at<Wall>(*this, across, hspeed, Wall::closed);
+    stop_at<Wall>(*this, axis::across, hspeed, Wall::closed);
 }
 
 void Boulder::land() {

@@ -40,7 +40,6 @@ public:
 
 private:
     bool meets_floor();
-    void meet_ceiling();
     void meet_sides();
     void land();
     void thump();

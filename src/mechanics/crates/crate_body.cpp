@@ -10,8 +10,6 @@
 namespace sorvane {
 namespace {
 
-constexpr Vec2 across{1, 0};
-constexpr Vec2 down{0, 1};
 constexpr int landing_depth = 8; // how far its bottom may be past a platform's top
 constexpr int seat_depth = 2;
 constexpr int snap_grid = 16;
@@ -33,8 +31,8 @@ bool meets_objects_vertically(Platform& self) {
         if (dynamic_cast<const Crate*>(&other)) return !is_passenger(other, self);
         return dynamic_cast<const CrateFloor*>(&other) && is_underfoot(other, self);
     };
-    const bool on_wall = stop_at<Wall>(self, down, self.vspeed, Wall::closed);
-    return stop_at<Platform>(self, down, self.vspeed, firm) || on_wall;
+    const bool on_wall = stop_at<Wall>(self, axis::down, self.vspeed, Wall::closed);
+    return stop_at<Platform>(self, axis::down, self.vspeed, firm) || on_wall;
 }
 
 } // namespace
@@ -113,8 +111,8 @@ void CrateBody::meet_terrain_sideways(Platform& self) {
 void CrateBody::meet_objects_sideways(Platform& self) {
     bool& blocked = blocked_ahead(self);
     const auto in_the_way = [&](const Platform& other) { return !is_passenger(other, self); };
-    if (stop_at<Wall>(self, across, self.hspeed, Wall::closed) ||
-        stop_at<Platform>(self, across, self.hspeed, in_the_way)) {
+    if (stop_at<Wall>(self, axis::across, self.hspeed, Wall::closed) ||
+        stop_at<Platform>(self, axis::across, self.hspeed, in_the_way)) {
         blocked = true;
     } else {
         blocked_left = false;

@@ -182,13 +182,4 @@ void HugeFakeCrate::end_step() {
     seat_spring(*this, springs[2], spacing);
 }
 
-void CrateDebris::on_create() {
-    gravity_speed = units(looks_random().integer(28, 48));
-}
-
-void CrateDebris::step() {
-    fall(standard_gravity, gravity_speed);
-    if (y > view_corner().y + view_size().y) remove();
-}
-
 } // namespace sorvane

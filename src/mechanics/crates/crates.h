@@ -3,6 +3,7 @@
 #include <array>
 
 #include "mechanics/crates/crate_body.h"
+#include "mechanics/debris.h"
 #include "mechanics/pads/bounce_pad.h"
 
 namespace sorvane {
@@ -91,17 +92,13 @@ private:
     std::array<Ref<BouncePad>, 3> springs;
 };
 
-class CrateDebris final : public Actor {
+class CrateDebris final : public Debris {
 public:
     static constexpr std::string_view name = "crate_debris";
 
-    explicit CrateDebris(const Sprite& piece) : Actor(piece) {}
+    explicit CrateDebris(const Sprite& piece) : Debris(piece) {}
 
-    void on_create() override;
-    void step() override;
-
-private:
-    double gravity_speed = 0;
+    void on_create() override { fall_at_own_pace(); }
 };
 
 } // namespace sorvane

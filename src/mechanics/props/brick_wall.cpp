@@ -22,12 +22,7 @@ BrickWallMask::BrickWallMask() : Wall(spr_brick_wall) {
 void BrickWallBrick::on_create() {
     set_velocity({units(38), units(looks_random().integer(-40, 40))});
     turning_speed = looks_random().integer(-100, 100);
-}
-
-void BrickWallBrick::step() {
-    fall(units(1));
-    angle += turning(turning_speed);
-    if (y > view_corner().y + view_size().y) remove();
+    gravity = units(1);
 }
 
 } // namespace sorvane

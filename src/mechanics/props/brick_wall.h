@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/roles/solidity.h"
+#include "mechanics/debris.h"
 
 namespace sorvane {
 
@@ -24,17 +25,13 @@ public:
     bool stretches() const override { return true; }
 };
 
-class BrickWallBrick final : public Actor {
+class BrickWallBrick final : public Debris {
 public:
     static constexpr std::string_view name = "brick_wall_brick";
 
-    explicit BrickWallBrick(const Sprite& picture) : Actor(picture) {}
+    explicit BrickWallBrick(const Sprite& picture) : Debris(picture) {}
 
     void on_create() override;
-    void step() override;
-
-private:
-    int turning_speed = 0;
 };
 
 } // namespace sorvane

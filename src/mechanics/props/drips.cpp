@@ -48,7 +48,7 @@ void SlimeDrop::contacts() {
 
 void SlimeDrop::burst() {
     play_on_screen(snd_drop);
-    puff_fan(*this, spr_puff_slime, {x + 1, bbox_bottom() - 8.0}, {0, -16});
+    splash_under(*this, spr_puff_slime);
     remove();
 }
 

@@ -13,16 +13,7 @@ void Bubble::step() {
     if (y < view_corner().y - margin || y > view_corner().y + view_size().y + margin) remove();
 }
 
-Heart::Heart() : Actor(spr_heart) {}
-
-void Heart::on_create() {
-    tween(Property::y, y - 42, {18, Ease::out_quad});
-    end_timer.arm(36);
-}
-
-void Heart::run_timers() {
-    if (due(end_timer)) remove();
-}
+Heart::Heart() : Wisp(spr_heart, {.height = 42, .motion{18, Ease::out_quad}, .lifetime = 36}) {}
 
 HeroArrow::HeroArrow() : Actor(spr_arrow) {}
 

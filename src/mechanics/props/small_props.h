@@ -3,6 +3,7 @@
 #include "core/effects/hover.h"
 #include "core/roles/listeners.h"
 #include "core/roles/solidity.h"
+#include "mechanics/props/wisp.h"
 
 namespace sorvane {
 
@@ -18,17 +19,11 @@ public:
 };
 
 // A lovesick enemy's heart.
-class Heart final : public Actor {
+class Heart final : public Wisp {
 public:
     static constexpr std::string_view name = "heart";
 
     Heart();
-
-    void on_create() override;
-    void run_timers() override;
-
-private:
-    Timer end_timer;
 };
 
 // Points at the buried hero until he jumps out.

@@ -2,6 +2,7 @@
 
 #include "art/mechanics/props.h"
 #include "art/mechanics/space.h"
+#include "mechanics/debris.h"
 #include "scenery/older/snowfall.h"
 
 namespace sorvane {
@@ -27,7 +28,7 @@ void Leaf::run_timers() {
     if (due(drift_timer)) {
         drift_timer.arm(drift_period);
         if (toward(drift, hspeed) < drift_limit) hspeed += toward(drift, drift_gain);
-        if (y > view_corner().y + view_size().y) remove();
+        if (below_view(*this)) remove();
     }
     if (due(turn_timer)) {
         turn_timer.arm(turn_period);

@@ -14,6 +14,7 @@ public:
     void run_timers() override;
 
 private:
+    void on_press() override { rumble(Rumble::item); }
     void on_set_locked() override;
     void choose_ticking_block();
 

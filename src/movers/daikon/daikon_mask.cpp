@@ -54,7 +54,7 @@ void DaikonMask::shatter_mask() {
 }
 
 DaikonDebris::DaikonDebris(Side way)
-    : Actor(spr_daikon_rubble1), name(way == Side::left ? "daikon_debris2" : "daikon_debris"), side(way) {}
+    : Debris(spr_daikon_rubble1), name(way == Side::left ? "daikon_debris2" : "daikon_debris"), side(way) {}
 
 void DaikonDebris::on_create() {
     Random& chance = looks_random();
@@ -62,14 +62,8 @@ void DaikonDebris::on_create() {
     show(*rubble[static_cast<std::size_t>(chance.integer(0, std::ssize(rubble) - 1))]);
     hspeed = toward(side, units(chance.integer(5, 60)));
     vspeed = units(chance.integer(-20, 10));
-    gravity_speed = units(chance.integer(28, 48));
+    fall_at_own_pace();
     turning_speed = units(chance.integer(-100, 100));
-}
-
-void DaikonDebris::step() {
-    fall(standard_gravity, gravity_speed);
-    angle += turning(turning_speed);
-    if (y > view_corner().y + view_size().y) remove();
 }
 
 } // namespace sorvane

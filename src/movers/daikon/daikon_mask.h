@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/roles/solidity.h"
+#include "mechanics/debris.h"
 
 namespace sorvane {
 
@@ -17,19 +18,16 @@ public:
 };
 
 // A piece of a shattered mask.
-class DaikonDebris final : public Actor {
+class DaikonDebris final : public Debris {
 public:
     explicit DaikonDebris(Side way);
 
     void on_create() override;
-    void step() override;
 
     std::string_view name;
 
 private:
     Side side;
-    double gravity_speed = 0;
-    double turning_speed = 0;
 };
 
 } // namespace sorvane

@@ -4,6 +4,7 @@
 #include "baked/sounds.h"
 #include "core/freeze.h"
 #include "core/hero/tovrik.h"
+#include "mechanics/stopping.h"
 #include "movers/floaters/balloon_hatch.h"
 
 namespace sorvane {
@@ -50,7 +51,7 @@ void HatchBalloon::on_create() {
 
 void HatchBalloon::step() {
     Riser::step();
-    if (ceiling_ahead()) bump();
+    if (ceiling_ahead(*this)) bump();
 }
 
 void HatchBalloon::contacts() {

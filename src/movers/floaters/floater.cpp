@@ -2,6 +2,7 @@
 
 #include "baked/sounds.h"
 #include "core/hero/tovrik.h"
+#include "mechanics/stopping.h"
 
 namespace sorvane {
 namespace {
@@ -52,14 +53,8 @@ void Floater::bounce_hero(double speed_on_mount) {
     play(snd_balloon_pop);
 }
 
-bool Floater::ceiling_ahead() const {
-    const Box mine = box();
-    const int row = mine.top + round_up(vspeed);
-    return solid(mine.left, row) || solid(mine.right - 1, row);
-}
-
 bool Floater::blocked_above() const {
-    return ceiling_ahead() || meets_at<Wall>({x, y + vspeed}, Wall::closed);
+    return ceiling_ahead(*this) || meets_at<Wall>({x, y + vspeed}, Wall::closed);
 }
 
 void Riser::step() {

@@ -31,7 +31,6 @@ protected:
     // Throws him up for as long as he touches it.
     void bounce_hero(double speed_on_mount);
 
-    bool ceiling_ahead() const;
     bool blocked_above() const;
 
     static constexpr double bounce_speed = units(56);

@@ -2,6 +2,7 @@
 
 #include "art/bosses/older/boss1.h"
 #include "enemies/senses.h"
+#include "mechanics/debris.h"
 
 namespace sorvane {
 namespace {
