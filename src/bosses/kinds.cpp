@@ -1,6 +1,7 @@
 #include "bosses/kinds.h"
 
 #include "bosses/boss11/boss11.h"
+#include "bosses/boss11/boss_blank.h"
 #include "bosses/boss11/ring.h"
 #include "bosses/boss12/bomb.h"
 #include "bosses/boss12/boss12.h"
@@ -28,6 +29,7 @@ void add_bosses_kinds(KindRegistry& kinds) {
     add_remains_kinds(kinds);
     add_older_boss_kinds(kinds);
 
+    kinds.add<BossBlank>();
     kinds.add<Boss11>();
     kinds.add<Boss11Barrier>();
     kinds.add<Boss11CrateGenerator>();

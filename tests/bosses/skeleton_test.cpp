@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "art/bosses/boss11.h"
+#include "bosses/boss11/boss_blank.h"
 #include "bosses/boss_button.h"
 #include "bosses/fight.h"
 #include "bosses/remains/table.h"
@@ -135,6 +136,18 @@ TEST(WalkingBoss, DropsThroughAnOpenHoleAndLandsOnItOnceItHasClosed) {
     EXPECT_NEAR(walker.y, floor_line, 1);
     EXPECT_FALSE(scene.the<ButtonBlock>().open);
     EXPECT_FALSE(scene.the<BossButton>().disable);
+}
+
+TEST(BossBlank, FallsToThreeCratesAndLeavesTheKey) {
+    Scene scene(Scene::hall());
+    scene.place("bossBLANK", {640, Scene::floor_y - 128});
+    const Vec2 overhead = begin_fight<BossBlank>(scene).position() - Vec2{0, 96};
+    for (int crate = 0; crate < 3; ++crate) {
+        EXPECT_EQ(scene.count<BossBlank>(), 1);
+        scene.world().create_named("big_crate", overhead, layer::instances);
+        scene.run(120);
+    }
+    EXPECT_TRUE(scene.run_until([&] { return scene.count("key") == 1; }));
 }
 
 } // namespace

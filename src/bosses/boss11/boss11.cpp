@@ -46,6 +46,10 @@ constexpr double deck_shift = 32;
 
 Boss11::Boss11() : Boss(boss11_traits, spr_boss11_idle) {}
 
+const BossTraits& Boss11::row() {
+    return boss11_traits;
+}
+
 void Boss11::on_fight_start() {
     throw_timer.arm(first_throw);
 }

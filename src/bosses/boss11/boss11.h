@@ -14,6 +14,8 @@ public:
 
     Boss11();
 
+    static const BossTraits& row();
+
     void run_timers() override;
     void step() override;
     void contacts() override;
