@@ -3,13 +3,20 @@ PRESET ?= release
 JOBS ?= $(shell getconf _NPROCESSORS_ONLN)
 PREFIX ?= /usr/local
 CMAKE_FLAGS ?=
+FRAMES ?= 20000000
+DURATION ?= 600
 
 BUILD := build/$(PRESET)
 COMPILE := cmake --build --preset $(PRESET) --parallel $(JOBS)
 SOURCES = $(shell find src tools tests benchmarks -name '*.h' -o -name '*.cpp')
 need = $(if $(filter installed,$(PACKAGES)),,@tools/scripts/install-packages $(1))
 
-.PHONY: all play test bench record install format check-style tidy configure clean
+# The other presets borrow the art and audio that the release build has baked.
+ifneq ($(PRESET),release)
+BORROWED := -DSORVANE_BAKED_IN=$(CURDIR)/build/release
+endif
+
+.PHONY: all play test bench fuzz fuzz-readers record install format check-style tidy assets configure clean
 
 all: configure
 	$(COMPILE)
@@ -24,6 +31,16 @@ test: all
 bench: configure
 	$(COMPILE) --target sorvane-bench
 	$(BUILD)/bin/sorvane-bench
+
+fuzz: configure
+	$(COMPILE) --target sorvane-sim
+	tools/scripts/fuzz-game $(BUILD) $(JOBS) $(FRAMES)
+
+fuzz-readers:
+	$(call need,clang libclang-rt-dev)
+	$(MAKE) configure PRESET=fuzzers
+	cmake --build --preset fuzzers --parallel $(JOBS) --target fuzzers
+	tools/scripts/fuzz-readers $(DURATION)
 
 # `make record LEVELS="Level4 Level5"` looks at those alone.
 record: configure
@@ -47,9 +64,13 @@ tidy: all
 	$(call need,clang-tidy)
 	run-clang-tidy -quiet -j $(JOBS) -p $(BUILD) -extra-arg=-Wno-unknown-warning-option '^$(CURDIR)/(src|tools)/'
 
+assets: configure
+	$(COMPILE) --target baked_assets sorvane_sprites
+
 configure:
 	$(call need)
-	cmake --preset $(PRESET) $(CMAKE_FLAGS)
+	$(if $(BORROWED),$(MAKE) assets PRESET=release)
+	cmake --preset $(PRESET) $(BORROWED) $(CMAKE_FLAGS)
 
 clean:
 	rm -rf build

@@ -1,8 +1,4 @@
-# Bakes assets/art: `sorvane_sprites` is the table that the rules read, `baked_sheets` the pictures.
-
-sorvane_library(sorvane_baking tools/bake)
-target_link_libraries(sorvane_baking PRIVATE PkgConfig::ART pugixml::pugixml)
-target_include_directories(sorvane_baking PUBLIC tools)
+# Bakes assets/art into the sprite table and, as `baked_sheets`, the pictures.
 
 add_executable(sorvane-bake tools/bake/main.cpp)
 target_link_libraries(sorvane-bake PRIVATE sorvane_baking CLI11::CLI11)
@@ -37,4 +33,3 @@ add_custom_command(
     DEPENDS sorvane-bake ${art_dir}/common.svg ${art_paths}
     COMMENT "Listing the sprites"
     VERBATIM)
-add_library(sorvane_sprites STATIC src/baked/find_sprite.cpp ${sprite_table})

@@ -16,9 +16,6 @@ sorvane_library(sorvane_game src/game USES ${below} sorvane_levels)
 file(MAKE_DIRECTORY ${SORVANE_DATA_DIR})
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets/rooms ${SORVANE_DATA_DIR}/rooms SYMBOLIC)
 
-add_custom_target(baked_assets ALL)
-add_dependencies(baked_assets baked_sheets baked_audio)
-
 add_executable(sorvane src/main.cpp)
 target_link_libraries(sorvane PRIVATE sorvane_game sorvane_sdl)
 add_dependencies(sorvane baked_assets)

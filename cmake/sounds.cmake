@@ -1,6 +1,5 @@
-# Sounds and music, described in docs/sounds.md.
-#   sorvane_sounds   the library behind "baked/sounds.h", made from the file names alone
-#   baked_audio      the audio files themselves, which nothing headless needs
+# Bakes sounds and music, as docs/sounds.md describes. The sound table is made from the file names alone;
+# `baked_audio` is the audio itself, which nothing headless needs.
 
 find_program(SOX sox REQUIRED)
 find_program(ABC2MIDI abc2midi REQUIRED)
@@ -75,4 +74,3 @@ endforeach()
 
 configure_file(${sound_tools}/sounds.h.in ${SORVANE_GENERATED_DIR}/baked/sounds.h @ONLY)
 configure_file(${sound_tools}/sounds.cpp.in ${SORVANE_GENERATED_DIR}/baked/sounds.cpp @ONLY)
-add_library(sorvane_sounds STATIC ${SORVANE_GENERATED_DIR}/baked/sounds.cpp)

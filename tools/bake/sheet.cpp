@@ -12,7 +12,8 @@
 namespace sorvane::bake {
 namespace {
 
-constexpr int page_side = 4096; // only a frame that is larger by itself makes a larger page
+// In view pixels. The game loads and drops whole pages, so only a frame that is larger by itself makes a larger one.
+constexpr int page_side = 1024;
 constexpr int gutter = 1;
 
 // A picture on the sheet, shared by all the frames that look the same.
@@ -45,13 +46,13 @@ public:
         }
     }
 
-    std::vector<Image> pack() {
+    std::vector<Image> pack(int side) {
         std::vector<stbrp_rect> waiting;
         for (int id = 0; const Cell& cell : cells)
             waiting.push_back({id++, cell.image.width + 2 * gutter, cell.image.height + 2 * gutter, 0, 0, 0});
         std::vector<Image> pages;
         while (!waiting.empty()) {
-            const std::vector<stbrp_rect> placed = fill_page(waiting);
+            const std::vector<stbrp_rect> placed = fill_page(waiting, side);
             pages.push_back(draw_page(placed, int(pages.size())));
         }
         return pages;
@@ -78,16 +79,16 @@ private:
     }
 
     // Takes from `waiting` what fits on one roughly square page.
-    static std::vector<stbrp_rect> fill_page(std::vector<stbrp_rect>& waiting) {
+    static std::vector<stbrp_rect> fill_page(std::vector<stbrp_rect>& waiting, int side) {
         double area = 0;
         for (const stbrp_rect& rect : waiting) area += double(rect.w) * rect.h;
         const int widest = std::ranges::max(waiting, {}, &stbrp_rect::w).w;
         const int tallest = std::ranges::max(waiting, {}, &stbrp_rect::h).h;
-        const int width = std::max(widest, std::min(page_side, int(std::sqrt(area))));
+        const int width = std::max(widest, std::min(side, int(std::sqrt(area))));
 
         std::vector<stbrp_node> nodes(width);
         stbrp_context packer;
-        stbrp_init_target(&packer, width, std::max(tallest, page_side), nodes.data(), width);
+        stbrp_init_target(&packer, width, std::max(tallest, side), nodes.data(), width);
         stbrp_pack_rects(&packer, waiting.data(), int(waiting.size()));
 
         std::vector<stbrp_rect> placed = waiting;
@@ -135,7 +136,7 @@ void write_sheet(const ArtFile& file, int scale, const std::filesystem::path& fo
 
     const std::filesystem::path stem = folder / file.sheet;
     std::filesystem::create_directories(stem.parent_path());
-    for (int number = 0; const Image& page : sheet.pack())
+    for (int number = 0; const Image& page : sheet.pack(page_side * scale))
         page.write_png(stem.string() + "." + std::to_string(number++) + ".png");
     write_file(stem.string() + ".atlas", sheet.atlas());
 }

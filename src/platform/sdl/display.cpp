@@ -3,6 +3,7 @@
 #include "platform/sdl/letterbox.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -40,14 +41,32 @@ bool is_emulated(SDL_Renderer* device) {
     return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"));
 }
 
-Device open_device(SDL_Window* window) {
+bool on_x11() {
+    return std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+}
+
+// Merely asking OpenGL would load its emulation, which is larger than the whole game.
+bool surely_lacks_gpu() {
+    constexpr std::array gpu_devices{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"};
+    return on_x11() && std::ranges::all_of(gpu_devices, [](const char* device) {
+               std::error_code unknown;
+               return !std::filesystem::exists(device, unknown) && !unknown;
+           });
+}
+
+// Null if the software renderer is the better one, or the one that the user asks for.
+Device open_gpu(SDL_Window* window) {
+    const char* chosen_by_user = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (chosen_by_user ? SDL_strcasecmp(chosen_by_user, "software") == 0 : surely_lacks_gpu()) return nullptr;
     Device device(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
-    const bool chosen_by_user = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
-    if (device && (chosen_by_user || !is_emulated(device.get()))) return device;
-    device.reset();
+    if (device && !chosen_by_user && is_emulated(device.get())) device.reset();
+    return device;
+}
+
+Device open_device(SDL_Window* window) {
+    if (Device device = open_gpu(window)) return device;
     // X11 can show plain pixels; elsewhere SDL may need OpenGL even for that.
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (on_x11()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return Device(
         required(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE), "cannot draw in the window"));
 }
@@ -75,7 +94,7 @@ void Display::show(const Picture& picture) {
     const SDL_Rect place{static_cast<int>(letterbox.corner.x), static_cast<int>(letterbox.corner.y),
                          static_cast<int>(letterbox.size.x), static_cast<int>(letterbox.size.y)};
     SDL_SetRenderTarget(device_.get(), nullptr);
-    clear_to_black(device_.get());
+    if (place.w < width || place.h < height) clear_to_black(device_.get());
     SDL_RenderCopy(device_.get(), frame, nullptr, &place);
     SDL_RenderPresent(device_.get());
 }

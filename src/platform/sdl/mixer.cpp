@@ -16,18 +16,15 @@ bool is_long(SoundKind kind) {
     return kind == SoundKind::theme || kind == SoundKind::ambience;
 }
 
-bool is_ready(const auto& future) {
-    return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
-
-// The game goes on without a sound that cannot be loaded.
-Chunk load_or_log(Chunk (*load)(const std::string&), const std::string& path) {
-    try {
-        return load(path);
-    } catch (const std::runtime_error& error) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "%s", error.what());
-        return nullptr;
-    }
+// A stream's channel loops silence, and an effect on that channel puts the stream in its place.
+void play_stream(int channel, Stream& stream) {
+    static std::array<Uint8, buffer_samples * stereo * sizeof(Sint16)> zeros{};
+    static Mix_Chunk silence{.abuf = zeros.data(), .alen = zeros.size(), .volume = MIX_MAX_VOLUME};
+    const Mix_EffectFunc_t fill = [](int, void* buffer, int size, void* source) {
+        static_cast<Stream*>(source)->read({static_cast<Uint8*>(buffer), static_cast<std::size_t>(size)});
+    };
+    Mix_RegisterEffect(channel, fill, nullptr, &stream);
+    Mix_PlayChannel(channel, &silence, forever);
 }
 
 } // namespace
@@ -41,7 +38,8 @@ Mixer::Mixer(std::filesystem::path sound_folder)
 
 Mixer::~Mixer() {
     if (!open_) return;
-    loaded_.clear();
+    Mix_HaltChannel(every_channel);
+    effects_.clear();
     Mix_CloseAudio();
     Mix_Quit();
 }
@@ -75,16 +73,13 @@ void Mixer::set_gain(const Sound& sound, double gain) {
 
 void Mixer::end_frame() {
     ++frame_;
-    const auto decoded = [this](const Voice& voice) { return is_ready(loaded_.at(voice.sound.name).chunk); };
-    if (waiting_.empty() || !std::ranges::all_of(waiting_, decoded)) return;
-    for (const Voice& voice : std::exchange(waiting_, {})) put_on_channel(voice);
-
-    // Decoded, each takes megabytes, so those that these have replaced go.
-    std::erase_if(loaded_, [this](const auto& entry) {
-        const auto& [name, loaded] = entry;
-        return is_long(loaded.kind) && is_ready(loaded.chunk) && loaded.chunk.get() &&
-               channels_playing(name).empty();
-    });
+    for (int channel = 0; channel < channel_count; ++channel) {
+        std::unique_ptr<Stream>& stream = channels_[channel].stream;
+        if (!stream || (!stream->ended() && Mix_Playing(channel) != 0)) continue;
+        Mix_HaltChannel(channel);
+        stream.reset();
+    }
+    for (Voice& voice : std::exchange(waiting_, {})) put_on_channel(std::move(voice));
 }
 
 void Mixer::start(Voice voice) {
@@ -96,29 +91,45 @@ void Mixer::start(Voice voice) {
     if (any_voice(voice.sound.name, twin)) return;
 
     voice.frame = frame_;
-    if (!loaded_.contains(voice.sound.name)) load(voice.sound);
-    if (is_long(voice.sound.kind)) {
-        waiting_.push_back(voice);
+    if (!load(voice)) return;
+    if (voice.stream) {
+        waiting_.push_back(std::move(voice));
     } else {
-        put_on_channel(voice);
+        put_on_channel(std::move(voice));
     }
 }
 
-void Mixer::load(const Sound& sound) {
-    const std::string stem = (folder_ / sound.name).string();
-    auto chunk = is_long(sound.kind)
-                     ? std::async(std::launch::async, load_or_log, load_ogg, stem + ".ogg")
-                     : std::async(std::launch::deferred, load_or_log, load_wav, stem + ".wav");
-    loaded_.emplace(sound.name, Loaded{sound.kind, std::move(chunk)});
+// The game goes on without a sound that cannot be loaded.
+bool Mixer::load(Voice& voice) {
+    const std::string_view name = voice.sound.name;
+    if (effects_.contains(name)) return true;
+    if (unloadable_.contains(name)) return false;
+    const std::string path = (folder_ / name).string() + (is_long(voice.sound.kind) ? ".ogg" : ".wav");
+    try {
+        if (is_long(voice.sound.kind)) {
+            voice.stream = std::make_unique<Stream>(path, voice.looping);
+        } else {
+            effects_.emplace(name, required(Mix_LoadWAV(path.c_str()), path));
+        }
+        return true;
+    } catch (const std::runtime_error& error) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "%s", error.what());
+        unloadable_.insert(name);
+        return false;
+    }
 }
 
-void Mixer::put_on_channel(const Voice& voice) {
-    Mix_Chunk* chunk = loaded_.at(voice.sound.name).chunk.get().get();
+void Mixer::put_on_channel(Voice voice) {
     const int channel = claim_channel();
-    if (!chunk || channel == no_channel) return;
-    channels_[channel] = voice;
-    Mix_Volume(channel, volume_of(voice.sound));
-    Mix_PlayChannel(channel, chunk, voice.looping ? forever : 0);
+    if (channel == no_channel) return;
+    Mix_HaltChannel(channel);
+    const Voice& placed = channels_[channel] = std::move(voice);
+    Mix_Volume(channel, volume_of(placed.sound));
+    if (placed.stream) {
+        play_stream(channel, *placed.stream);
+    } else {
+        Mix_PlayChannel(channel, effects_.at(placed.sound.name).get(), placed.looping ? forever : 0);
+    }
 }
 
 // A free channel, or else that of the oldest effect. Loops, ambiences and themes are never cut.

@@ -2,18 +2,19 @@
 
 #include "platform/audio/audio.h"
 #include "platform/sdl/handles.h"
-#include "platform/sdl/samples.h"
+#include "platform/sdl/stream.h"
+
+#include <SDL_mixer.h>
 
 #include <array>
 #include <filesystem>
-#include <future>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace sorvane::sdl {
 
-// Sounds are loaded when first played. Themes and ambiences are decoded whole, in the background: SDL_mixer
-// can stream only one, and the world map plays two themes in step. Without a sound device it does nothing.
+// Effects are loaded when first played; themes and ambiences are streamed. Without a sound device it does nothing.
 class Mixer final : public Audio {
 public:
     static constexpr int channel_count = 32;
@@ -27,23 +28,22 @@ public:
     void stop_all() override;
     void set_gain(const Sound& sound, double gain) override;
 
-    // Starts the waiting themes and ambiences, together, once all of them are decoded.
+    // Starts this frame's themes and ambiences together: the world map plays two in step.
     void end_frame();
 
 private:
+    using Chunk = Owned<Mix_Chunk, Mix_FreeChunk>;
+
     struct Voice {
         Sound sound{};
         bool looping = false;
         long long frame = 0; // in which it began
-    };
-    struct Loaded {
-        SoundKind kind;
-        std::shared_future<Chunk> chunk;
+        std::unique_ptr<Stream> stream{}; // of a theme or an ambience
     };
 
     void start(Voice voice);
-    void load(const Sound& sound);
-    void put_on_channel(const Voice& voice);
+    bool load(Voice& voice);
+    void put_on_channel(Voice voice);
     int claim_channel() const;
     // Whether a voice of the sound, playing or waiting, passes the test.
     template <class Test>
@@ -56,7 +56,8 @@ private:
     bool open_ = false;
     long long frame_ = 0;
     std::map<std::string_view, double> gains_;
-    std::map<std::string_view, Loaded> loaded_;
+    std::map<std::string_view, Chunk> effects_;
+    std::set<std::string_view> unloadable_;
     std::array<Voice, channel_count> channels_;
     std::vector<Voice> waiting_;
 };

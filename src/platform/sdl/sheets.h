@@ -1,66 +1,48 @@
 #pragma once
 
-#include "platform/graphics/sprite.h"
+#include "platform/sdl/atlas.h"
 #include "platform/sdl/handles.h"
 
 #include <filesystem>
 #include <map>
-#include <string>
-#include <vector>
 
 namespace sorvane::sdl {
 
-// One frame of a sprite on its sheet, cropped to what it covers. In the sheet's pixels.
-struct Cel {
-    SDL_Texture* texture = nullptr;
-    SDL_Rect source{};
-    SDL_Point offset{}; // of its top-left corner from the sprite's origin
-    bool opaque = false;
-};
-
-// One baked art file at one density: an atlas and its pages.
-class Sheet {
-public:
-    // `stem` is the atlas's path without its ending.
-    explicit Sheet(std::string stem);
-
-    Cel cel(SDL_Renderer* device, const Sprite& sprite, int frame, bool white);
-
-private:
-    struct Entry {
-        int page = 0;
-        Cel cel;
-    };
-    struct Page {
-        Surface pixels;
-        Texture plain;
-        Texture white;
-    };
-
-    SDL_Texture* texture(SDL_Renderer* device, int page, bool white);
-
-    std::string stem_;
-    std::map<std::string, std::vector<Entry>, std::less<>> sprites_;
-    std::map<int, Page> pages_;
-};
-
-// Loads sheets when they are first drawn, and drops those that have long gone unused.
+// The baked pictures. A page is loaded when it is first drawn, in place of those longest unused if need be.
 class Sheets {
 public:
+    // Some 20 MiB at the view's resolution. Only pages that were drawn just now are kept beyond it.
+    static constexpr long long most_view_pixels = 5'000'000;
+
     Sheets(SDL_Renderer* device, const std::filesystem::path& asset_folder);
 
+    // Its texture lasts until the frame after next, at least.
     Cel cel(const Sprite& sprite, int frame, int density, bool white);
-    void end_frame();
+    void end_frame() { ++frame_; }
 
 private:
-    struct Loaded {
-        Sheet sheet;
-        int idle_frames = 0;
+    struct Page {
+        Texture texture;
+        long long view_pixels = 0;
+        long long last_drawn = 0; // frame
     };
+    struct PageKey {
+        const Atlas* atlas;
+        int number;
+        bool white;
+
+        auto operator<=>(const PageKey&) const = default;
+    };
+
+    const Atlas& atlas_of(const Sprite& sprite, int density);
+    Page load(const PageKey& key, int density);
+    void make_room(long long view_pixels);
 
     SDL_Renderer* device_;
     std::filesystem::path folder_;
-    std::map<std::pair<int, std::string_view>, Loaded> loaded_; // by density and name
+    long long frame_ = 0;
+    std::map<std::pair<int, std::string_view>, Atlas> atlases_; // by density and name
+    std::map<PageKey, Page> pages_;
 };
 
 } // namespace sorvane::sdl
