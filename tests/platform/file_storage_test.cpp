@@ -2,6 +2,11 @@
 #include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
 
 namespace sorvane {
 namespace {
@@ -41,6 +46,29 @@ TEST_F(FileStorageTest, AFailedSaveSaysSoAndKeepsTheOldFile) {
     EXPECT_EQ(answer(storage.save("save", "new")).status, StorageStatus::failed);
     storage.create_if_missing("save");
     EXPECT_EQ(storage.read_now("save"), "old");
+}
+
+TEST_F(FileStorageTest, AFullDiskSaysSoAndKeepsTheOldFile) {
+    storage.save("save", "old");
+    fs::create_symlink("/dev/full", folder / "save.tmp");
+    EXPECT_EQ(answer(storage.save("save", "new")).status, StorageStatus::out_of_space);
+    EXPECT_EQ(storage.read_now("save"), "old");
+}
+
+TEST_F(FileStorageTest, BeingKilledWhileSavingLeavesTheOldFileOrTheNew) {
+    const std::string saves[] = {std::string(900, 'a'), std::string(9000, 'b')};
+    storage.save("save", saves[0]);
+    std::mt19937 random(1);
+    for (int attempt = 0; attempt < 500; ++attempt) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        for (int turn = attempt; saver == 0; ++turn) storage.save("save", saves[turn % 2]);
+        usleep(random() % 8000);
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        const std::optional<std::string> left = storage.read_now("save");
+        ASSERT_TRUE(left == saves[0] || left == saves[1]) << "at attempt " << attempt;
+    }
 }
 
 TEST_F(FileStorageTest, SettingAsideNeverOverwritesAnEarlierCopy) {

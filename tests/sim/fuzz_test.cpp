@@ -4,6 +4,7 @@
 #include "sim/fuzz/monkey.h"
 #include "sim/fuzz/trial.h"
 #include "sim/fuzz/watchman.h"
+#include "sim/simulation.h"
 #include "support/scene.h"
 
 namespace sorvane::sim {
@@ -51,15 +52,18 @@ TEST(Fuzz, TheWatchmanSeesAnEscapeAndASlowLeak) {
 }
 
 TEST(Fuzz, PrintedInputsRepeatTheRun) {
-    Random random(1);
-    const Inputs inputs = random_inputs(random, 3000);
-    const auto state_after = [](const Inputs& played) {
-        Scene scene(Scene::hall());
-        for (const Stretch& stretch : played) scene.run(stretch.frames, stretch.held);
-        return scene.world().hash();
-    };
-    EXPECT_EQ(length_of(inputs), 3000);
-    EXPECT_EQ(state_after(parse_inputs(format_inputs(inputs))), state_after(inputs));
+    using enum OperatingSystem;
+    for (const OperatingSystem platform : {windows, android, xbox_one}) {
+        const auto state_after = [platform](const Inputs& played) {
+            Simulation run("assets/rooms", {.room = "Level1", .platform = platform}, played);
+            while (!run.finished()) run.step();
+            return run.world().hash();
+        };
+        Random random(1);
+        const Inputs inputs = random_inputs(random, 6000, platform);
+        EXPECT_EQ(length_of(inputs), 6000);
+        EXPECT_EQ(state_after(parse_inputs(format_inputs(inputs))), state_after(inputs));
+    }
 }
 
 } // namespace

@@ -15,11 +15,13 @@ namespace {
 // In view pixels. The game loads and drops whole pages, so only a frame that is larger by itself makes a larger one.
 constexpr int page_side = 1024;
 constexpr int gutter = 1;
+constexpr std::uint32_t opaque_black = 0xff000000;
 
 // A picture on the sheet, shared by all the frames that look the same.
 struct Cell {
     Image image;
     bool extruded = false; // its edge continues into the gutter, so that filtered tiles meet without a seam
+    bool solid = false;    // opaque, gutter and all
     int page = 0;
     int x = 0;
     int y = 0;
@@ -46,14 +48,12 @@ public:
         }
     }
 
+    // Solid cells get wholly opaque pages of their own, which are much the quickest to draw without a GPU.
     std::vector<Image> pack(int side) {
-        std::vector<stbrp_rect> waiting;
-        for (int id = 0; const Cell& cell : cells)
-            waiting.push_back({id++, cell.image.width + 2 * gutter, cell.image.height + 2 * gutter, 0, 0, 0});
         std::vector<Image> pages;
-        while (!waiting.empty()) {
-            const std::vector<stbrp_rect> placed = fill_page(waiting, side);
-            pages.push_back(draw_page(placed, int(pages.size())));
+        for (const bool solid : {false, true}) {
+            for (std::vector<stbrp_rect> waiting = rects_of_cells(solid); !waiting.empty();)
+                pages.push_back(draw_page(fill_page(waiting, side), int(pages.size()), solid));
         }
         return pages;
     }
@@ -74,8 +74,19 @@ private:
         const auto same = std::ranges::find_if(
             cells, [&](const Cell& cell) { return cell.extruded == extruded && cell.image == image; });
         if (same != cells.end()) return std::size_t(same - cells.begin());
-        cells.push_back({.image = std::move(image), .extruded = extruded});
+        const bool solid = extruded && image.opaque();
+        cells.push_back({.image = std::move(image), .extruded = extruded, .solid = solid});
         return cells.size() - 1;
+    }
+
+    std::vector<stbrp_rect> rects_of_cells(bool solid) const {
+        std::vector<stbrp_rect> rects;
+        for (int id = 0; const Cell& cell : cells) {
+            if (cell.solid == solid)
+                rects.push_back({id, cell.image.width + 2 * gutter, cell.image.height + 2 * gutter, 0, 0, 0});
+            ++id;
+        }
+        return rects;
     }
 
     // Takes from `waiting` what fits on one roughly square page.
@@ -97,7 +108,7 @@ private:
         return placed;
     }
 
-    Image draw_page(const std::vector<stbrp_rect>& placed, int number) {
+    Image draw_page(const std::vector<stbrp_rect>& placed, int number, bool solid) {
         int width = 0;
         int height = 0;
         for (const stbrp_rect& rect : placed) {
@@ -105,6 +116,7 @@ private:
             height = std::max(height, rect.y + rect.h);
         }
         Image page(width, height);
+        if (solid) std::ranges::fill(page.pixels, opaque_black);
         for (const stbrp_rect& rect : placed) {
             Cell& cell = cells[rect.id];
             cell.page = number;

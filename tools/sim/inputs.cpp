@@ -120,6 +120,43 @@ std::optional<Stretch> parse_line(std::string_view line, const std::string& plac
     return stretch;
 }
 
+std::string with_slot(std::string_view name, int slot) {
+    return " " + std::string(name) + (slot > 0 ? std::to_string(slot) : "");
+}
+
+std::string text_of(Vec2 point) {
+    std::ostringstream text;
+    text << '=' << point.x << ',' << point.y;
+    return text.str();
+}
+
+std::string words_of(const PadState& pad, int slot) {
+    std::string words;
+    for (const auto& [word, button] : button_words) {
+        if (pad.buttons.has(button)) words += with_slot("pad", slot) + "=" + std::string(word);
+    }
+    const bool unmentioned = pad.connected && words.empty();
+    return pad.stick != Vec2{} || unmentioned ? words + with_slot("stick", slot) + text_of(pad.stick) : words;
+}
+
+std::string words_of(const Stretch& stretch) {
+    std::string words;
+    for (const ConsoleEvent event : stretch.events) {
+        for (const auto& [word, what] : event_words) {
+            if (what == event.what) words += with_slot(word, event.pad);
+        }
+    }
+    for (const auto& [word, key] : key_words) {
+        if (stretch.held.keys.has(key)) words.append(" ").append(word);
+    }
+    for (int slot = 0; slot < pad_slots; ++slot) words += words_of(stretch.held.pads[slot], slot);
+    for (int slot = 0; slot < touch_points; ++slot) {
+        const TouchState& touch = stretch.held.touches[slot];
+        if (touch.down) words += with_slot("touch", slot) + text_of(touch.at);
+    }
+    return words;
+}
+
 } // namespace
 
 long long length_of(const Inputs& inputs) {
@@ -141,14 +178,11 @@ Inputs first_frames(const Inputs& inputs, long long frames) {
 std::string format_inputs(const Inputs& inputs) {
     std::string text;
     for (auto stretch = inputs.begin(); stretch != inputs.end();) {
-        const Keys keys = stretch->held.keys;
-        long long frames = 0;
-        for (; stretch != inputs.end() && stretch->held.keys == keys; ++stretch) frames += stretch->frames;
-        text += std::to_string(frames);
-        for (const auto& [word, key] : key_words) {
-            if (keys.has(key)) text.append(" ").append(word);
-        }
-        text += '\n';
+        const std::string words = words_of(*stretch);
+        long long frames = stretch->frames;
+        while (++stretch != inputs.end() && stretch->events.empty() && words_of(*stretch) == words)
+            frames += stretch->frames;
+        text += std::to_string(frames) + words + '\n';
     }
     return text;
 }

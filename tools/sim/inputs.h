@@ -39,7 +39,7 @@ using Inputs = std::vector<Stretch>;
 long long length_of(const Inputs& inputs); // in frames
 Inputs first_frames(const Inputs& inputs, long long frames);
 
-// The text of inputs that hold keys alone. Lines that hold the same keys are joined.
+// Lines that hold the same are joined.
 std::string format_inputs(const Inputs& inputs);
 
 // docs/sim.md has the format. Both throw std::runtime_error with one line that names the file and the line.

@@ -3,14 +3,11 @@
 #include "platform/services/stand_ins.h"
 
 namespace sorvane::sim {
-namespace {
 
 bool is_console(OperatingSystem system) {
     using enum OperatingSystem;
     return system != windows && system != ios && system != android;
 }
-
-} // namespace
 
 Playback::Playback(Inputs inputs, StandIns& stand_ins)
     : inputs_(std::move(inputs)), stand_ins_(stand_ins), frames_left_(length_of(inputs_)) {

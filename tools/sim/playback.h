@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/services/system.h"
 #include "sim/inputs.h"
 
 namespace sorvane {
@@ -7,6 +8,8 @@ struct StandIns;
 }
 
 namespace sorvane::sim {
+
+bool is_console(OperatingSystem system);
 
 // Deals out inputs frame by frame, and makes their events happen to the stand-ins.
 // A console starts with pad 0 plugged in; any pad is plugged in by using it, and stays so.

@@ -86,6 +86,10 @@ void Display::show(const Picture& picture) {
     SDL_GetRendererOutputSize(device_.get(), &width, &height);
     const Letterbox letterbox(view_size_, as_size(width, height));
     const int density = letterbox.scale >= double_sheets_from ? 2 : 1;
+    if (as_size(width, height) == view_size_ * density && renderer_.draw_directly(picture, density)) {
+        SDL_RenderPresent(device_.get());
+        return;
+    }
     SDL_Texture* frame = renderer_.draw(picture, density);
 
     const bool whole_multiple = std::fmod(letterbox.scale, density) == 0;

@@ -64,21 +64,38 @@ Renderer::Renderer(SDL_Renderer* device, const std::filesystem::path& asset_fold
     : device_(device), sheets_(device, asset_folder) {}
 
 SDL_Texture* Renderer::draw(const Picture& picture, int density) {
+    fit_to(picture, density);
+    if (!frame_) frame_ = make_target();
+    SDL_SetRenderTarget(device_, frame_.get());
+    play_all(picture);
+    SDL_SetRenderTarget(device_, frame_.get()); // a layer may have been left open
+    return frame_.get();
+}
+
+bool Renderer::draw_directly(const Picture& picture, int density) {
+    const auto is_flat = [](const DrawCommand& command) { return std::holds_alternative<DrawSprite>(command) || std::holds_alternative<DrawRectangle>(command); };
+    if (!std::ranges::all_of(picture.commands, is_flat)) return false;
+    fit_to(picture, density);
+    SDL_SetRenderTarget(device_, nullptr);
+    play_all(picture);
+    return true;
+}
+
+void Renderer::fit_to(const Picture& picture, int density) {
     density_ = density;
     const SDL_Point size{to_pixel(picture.size.x), to_pixel(picture.size.y)};
-    if (!frame_ || size.x != size_.x || size.y != size_.y) {
-        size_ = size;
-        frame_ = make_target();
-        unbent_frame_.reset();
-        layer_.reset();
-    }
-    SDL_SetRenderTarget(device_, frame_.get());
+    if (size.x == size_.x && size.y == size_.y) return;
+    size_ = size;
+    frame_.reset();
+    unbent_frame_.reset();
+    layer_.reset();
+}
+
+void Renderer::play_all(const Picture& picture) {
     clear_to_black(device_);
     for (const DrawCommand& command : picture.commands)
         std::visit([this](const auto& each) { play(each); }, command);
-    SDL_SetRenderTarget(device_, frame_.get()); // a layer may have been left open
     sheets_.end_frame();
-    return frame_.get();
 }
 
 void Renderer::play(const DrawSprite& command) {

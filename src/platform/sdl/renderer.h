@@ -15,8 +15,12 @@ public:
 
     // Draws at 1 or 2 pixels to the view's one. The texture is the renderer's own, and is left as the target.
     SDL_Texture* draw(const Picture& picture, int density);
+    // Straight into a window of just that size, which saves a copy. False for a picture that bends.
+    bool draw_directly(const Picture& picture, int density);
 
 private:
+    void fit_to(const Picture& picture, int density);
+    void play_all(const Picture& picture);
     void play(const DrawSprite& command);
     void play(const DrawRectangle& command);
     void play(const DrawWave& wave);

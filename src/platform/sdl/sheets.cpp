@@ -16,14 +16,17 @@ Surface load_pixels(const std::string& path) {
     return Surface(required(SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0), path));
 }
 
-// To ARGB8888, which the software renderer blends fastest. In place, since a page may take many megabytes.
-void rearrange(SDL_Surface& pixels, bool white) {
+// To the format that the software renderer draws fastest, which it returns. In place, since a page is large.
+Uint32 rearrange(SDL_Surface& pixels, bool white) {
+    Uint32 common_bits = ~0U;
     const Uint32 whitening = white ? 0x00ffffffU : 0;
     const auto count = static_cast<std::size_t>(pixels.pitch) * pixels.h / sizeof(Uint32);
     for (Uint32& pixel : std::span(static_cast<Uint32*>(pixels.pixels), count)) {
         const Uint32 rgba = SDL_SwapBE32(pixel);
         pixel = rgba >> 8 | rgba << 24 | whitening;
+        common_bits &= pixel;
     }
+    return common_bits >> 24 == SDL_ALPHA_OPAQUE ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
 }
 
 } // namespace
@@ -52,12 +55,12 @@ const Atlas& Sheets::atlas_of(const Sprite& sprite, int density) {
 Sheets::Page Sheets::load(const PageKey& key, int density) {
     const std::string path = key.atlas->path_of_page(key.number);
     const Surface pixels = load_pixels(path);
-    rearrange(*pixels, key.white);
+    const Uint32 format = rearrange(*pixels, key.white);
     const long long view_pixels = static_cast<long long>(pixels->w) * pixels->h / density / density;
     make_room(view_pixels);
 
     Texture texture(required(
-        SDL_CreateTexture(device_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h), path));
+        SDL_CreateTexture(device_, format, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h), path));
     if (SDL_UpdateTexture(texture.get(), nullptr, pixels->pixels, pixels->pitch) != 0) fail(path);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return {std::move(texture), view_pixels};

@@ -23,13 +23,6 @@ std::vector<int> playing_volumes() {
     return volumes;
 }
 
-void wait_for_sound(Mixer& mixer) {
-    for (int frame = 0; frame < 6000 && playing_volumes().empty(); ++frame) {
-        SDL_Delay(10);
-        mixer.end_frame();
-    }
-}
-
 TEST(Mixer, ThemesAndAmbienceStartTogetherAndOutlastAFloodOfEffects) {
     Mixer mixer = open_mixer("dummy");
     mixer.set_gain(snd_hard_theme, 0);
@@ -39,8 +32,8 @@ TEST(Mixer, ThemesAndAmbienceStartTogetherAndOutlastAFloodOfEffects) {
     mixer.play(snd_overworld_theme);
     mixer.loop(snd_jungle_ambience);
     mixer.loop(snd_sea_ambience);
-    mixer.stop(snd_sea_ambience); // while it is still being decoded
-    wait_for_sound(mixer);
+    mixer.stop(snd_sea_ambience); // before it has begun
+    mixer.end_frame();
 
     mixer.set_gain(snd_jungle_ambience, 0.5);
     mixer.loop(snd_jungle_ambience);
@@ -61,7 +54,7 @@ TEST(Mixer, AMissingSoundIsLoggedOnceAndHoldsUpNoOther) {
         mixer.stop_all();
         mixer.loop({"snd_nothing", SoundKind::theme});
         mixer.loop(snd_jungle_ambience);
-        wait_for_sound(mixer);
+        mixer.end_frame();
         EXPECT_EQ(playing_volumes().size(), 1U);
     }
     EXPECT_THAT(testing::internal::GetCapturedStderr(),

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <iostream>
 
 #include "platform/graphics/picture.h"
@@ -36,9 +37,13 @@ Inputs recording_for(const Room& room, const Setup& setup) {
 // Runs set out from points spread along the recording. The first only waits, since restarts hide slow leaks.
 Inputs inputs_of_run(int run, const FuzzArguments& arguments, const Inputs& recording) {
     if (run == 0) return {{.frames = arguments.frames}};
-    Random random(Hash().add(arguments.setup.seed).add(arguments.setup.room).add(run).value());
-    Inputs inputs = first_frames(recording, length_of(recording) * (run - 1) / (arguments.runs - 1));
-    for (const Stretch& stretch : random_inputs(random, arguments.frames)) inputs.push_back(stretch);
+    const Setup& setup = arguments.setup;
+    const Hash start = Hash().add(setup.seed).add(setup.room).add(int(setup.platform)).add(int(setup.mode));
+    Random random(Hash(start).add(run).value());
+    const double along = (run - random.real(0, 1)) / (arguments.runs - 1);
+    Inputs inputs = first_frames(recording, std::llround(along * static_cast<double>(length_of(recording))));
+    for (const Stretch& stretch : random_inputs(random, arguments.frames, setup.platform))
+        inputs.push_back(stretch);
     return inputs;
 }
 

@@ -12,6 +12,8 @@
 namespace sorvane::sim {
 namespace {
 
+constexpr int frames_per_alarm = 16;
+
 // What the trial's process leaves for its parent, in memory that they share.
 struct Log {
     long long frame = 0;
@@ -33,8 +35,8 @@ std::shared_ptr<Log> shared_log() {
     std::optional<std::string> finding;
     try {
         while (!finding && log.frame < frames) {
-            ++log.frame;
-            alarm(seconds_per_frame);
+            // Setting the alarm can cost more than a frame.
+            if (log.frame++ % frames_per_alarm == 0) alarm(seconds_per_frame);
             finding = play_frame();
         }
     } catch (const std::exception& error) {
