@@ -1,5 +1,5 @@
-// The fifty levels, played by their recordings. Each benchmark tries them all once, and then measures and names
-// the heaviest. docs/proof.md has the aims.
+// The fifty levels, played by their recordings. Each benchmark tries them all once, and then measures and
+// names the heaviest. docs/proof.md has the aims.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -98,7 +98,7 @@ void heaviest(benchmark::State& state, double (*measure)(const Tour&)) {
     state.SetLabel(level);
 }
 
-#define SORVANE_HEAVIEST(measure, unit) \
+#define SORVANE_HEAVIEST(measure, unit)                                                                      \
     BENCHMARK_CAPTURE(heaviest, measure, measure)->UseManualTime()->Iterations(10)->Unit(benchmark::unit)
 
 SORVANE_HEAVIEST(mean_logic_frame, kMicrosecond);

@@ -12,7 +12,8 @@
 namespace sorvane::bake {
 namespace {
 
-// In view pixels. The game loads and drops whole pages, so only a frame that is larger by itself makes a larger one.
+// In view pixels. The game loads and drops whole pages, so only a frame that is larger by itself makes a
+// larger one.
 constexpr int page_side = 1024;
 constexpr int gutter = 1;
 constexpr std::uint32_t opaque_black = 0xff000000;

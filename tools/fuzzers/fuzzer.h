@@ -18,7 +18,8 @@ inline void require(bool holds, std::string_view promise) {
 
 } // namespace sorvane
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) { // NOLINT: libFuzzer's entry
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) { // NOLINT: libFuzzer's entry
     sorvane::try_bytes({reinterpret_cast<const char*>(data), size});
     return 0;
 }

@@ -14,7 +14,8 @@ void try_bytes(std::string_view bytes) {
         require(std::string_view(mistake.what()).starts_with("fuzzed:"), "a mistake names its place");
     }
     const std::string written = sim::format_inputs(inputs);
-    require(sim::format_inputs(sim::parse_inputs(written)) == written, "inputs read back as they were written");
+    require(sim::format_inputs(sim::parse_inputs(written)) == written,
+            "inputs read back as they were written");
 }
 
 } // namespace sorvane

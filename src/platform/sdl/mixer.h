@@ -14,7 +14,8 @@
 
 namespace sorvane::sdl {
 
-// Effects are loaded when first played; themes and ambiences are streamed. Without a sound device it does nothing.
+// Effects are loaded when first played; themes and ambiences are streamed. Without a sound device it does
+// nothing.
 class Mixer final : public Audio {
 public:
     static constexpr int channel_count = 32;
@@ -37,7 +38,7 @@ private:
     struct Voice {
         Sound sound{};
         bool looping = false;
-        long long frame = 0; // in which it began
+        long long frame = 0;              // in which it began
         std::unique_ptr<Stream> stream{}; // of a theme or an ambience
     };
 

@@ -73,7 +73,9 @@ SDL_Texture* Renderer::draw(const Picture& picture, int density) {
 }
 
 bool Renderer::draw_directly(const Picture& picture, int density) {
-    const auto is_flat = [](const DrawCommand& command) { return std::holds_alternative<DrawSprite>(command) || std::holds_alternative<DrawRectangle>(command); };
+    const auto is_flat = [](const DrawCommand& command) {
+        return std::holds_alternative<DrawSprite>(command) || std::holds_alternative<DrawRectangle>(command);
+    };
     if (!std::ranges::all_of(picture.commands, is_flat)) return false;
     fit_to(picture, density);
     SDL_SetRenderTarget(device_, nullptr);

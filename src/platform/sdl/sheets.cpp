@@ -59,8 +59,8 @@ Sheets::Page Sheets::load(const PageKey& key, int density) {
     const long long view_pixels = static_cast<long long>(pixels->w) * pixels->h / density / density;
     make_room(view_pixels);
 
-    Texture texture(required(
-        SDL_CreateTexture(device_, format, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h), path));
+    Texture texture(
+        required(SDL_CreateTexture(device_, format, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h), path));
     if (SDL_UpdateTexture(texture.get(), nullptr, pixels->pixels, pixels->pitch) != 0) fail(path);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return {std::move(texture), view_pixels};

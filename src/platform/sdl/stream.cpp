@@ -11,7 +11,8 @@ namespace {
 
 OggVorbis_File* open(const std::string& path) {
     auto file = std::make_unique<OggVorbis_File>();
-    if (ov_fopen(path.c_str(), file.get()) != 0) throw std::runtime_error(path + ": cannot be read as Ogg Vorbis");
+    if (ov_fopen(path.c_str(), file.get()) != 0)
+        throw std::runtime_error(path + ": cannot be read as Ogg Vorbis");
     return file.release();
 }
 
@@ -19,9 +20,10 @@ OggVorbis_File* open(const std::string& path) {
 
 Stream::Stream(const std::string& path, bool looping) : file_(open(path)), looping_(looping) {
     const vorbis_info& info = *ov_info(file_.get(), -1);
-    converter_.reset(required(SDL_NewAudioStream(AUDIO_S16LSB, static_cast<Uint8>(info.channels),
-                                                 static_cast<int>(info.rate), AUDIO_S16SYS, stereo, sample_rate),
-                              path));
+    converter_.reset(
+        required(SDL_NewAudioStream(AUDIO_S16LSB, static_cast<Uint8>(info.channels),
+                                    static_cast<int>(info.rate), AUDIO_S16SYS, stereo, sample_rate),
+                 path));
 }
 
 void Stream::close(OggVorbis_File* file) {
@@ -31,7 +33,8 @@ void Stream::close(OggVorbis_File* file) {
 
 void Stream::read(std::span<Uint8> buffer) {
     const int wanted = static_cast<int>(buffer.size());
-    while (SDL_AudioStreamAvailable(converter_.get()) < wanted && decode_more()) {}
+    while (SDL_AudioStreamAvailable(converter_.get()) < wanted && decode_more()) {
+    }
     const int got = std::max(0, SDL_AudioStreamGet(converter_.get(), buffer.data(), wanted));
     std::ranges::fill(buffer.subspan(static_cast<std::size_t>(got)), 0);
     if (got < wanted) ended_ = true;

@@ -45,9 +45,9 @@ void add_move(Inputs& inputs, Random& random, Key heading) {
 void add_upset(Inputs& inputs, Random& random) {
     using enum ConsoleEvent::What;
     constexpr std::pair<ConsoleEvent::What, ConsoleEvent::What> upsets[] = {
-        {unplug, plug},    {plug, unplug},
+        {unplug, plug},      {plug, unplug},
         {sign_out, sign_in}, {sign_out, dismiss_picker},
-        {suspend, resume}, {storage_fails, storage_works},
+        {suspend, resume},   {storage_fails, storage_works},
     };
     const auto [upset, remedy] = upsets[random.integer(0, std::ssize(upsets) - 1)];
     const int pad = random.one_in(4) ? 1 : 0;
