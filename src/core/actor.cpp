@@ -6,7 +6,7 @@
 #include "art/core/markers.h"
 #include "core/effects/puff.h"
 #include "core/hero/tovrik.h"
-#include "core/roles/listeners.h"
+#include "core/camera/shaking_camera.h"
 #include "core/system/global.h"
 #include "platform/graphics/canvas.h"
 #include "platform/hash.h"

@@ -1,7 +1,6 @@
 #include "enemies/marks.h"
 
 #include "art/enemies/faces.h"
-#include "baked/sounds.h"
 
 namespace sorvane {
 
@@ -13,13 +12,6 @@ Exclamation& Exclamation::over(Actor& owner, double height, int at_depth, Side l
 }
 
 SnoozeZ::SnoozeZ() : Wisp(spr_snooze_z, {.height = 24, .motion{120, Ease::out_back}, .lifetime = 54}) {}
-
-void Snorer::breathe_out(Actor& sleeper, Vec2 letter_at) {
-    constexpr int letter_depth = -4;
-    sleeper.create<SnoozeZ>(letter_at, letter_depth);
-    snore_ = !snore_;
-    if (snore_) sleeper.play_on_screen(snd_snore);
-}
 
 BigSnoozeZ::BigSnoozeZ() : Wisp(spr_big_snooze_z, {.height = 96, .motion{156}, .lifetime = 156}) {}
 

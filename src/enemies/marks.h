@@ -23,17 +23,6 @@ public:
     SnoozeZ();
 };
 
-// Sends up a sleeper's letters. Every other one comes with a snore.
-class Snorer {
-public:
-    static constexpr double period = 42;
-
-    void breathe_out(Actor& sleeper, Vec2 letter_at);
-
-private:
-    bool snore_ = false;
-};
-
 // A letter in close-up. Its later frames are bigger letters.
 class BigSnoozeZ final : public Wisp {
 public:

@@ -21,14 +21,6 @@ Arrow arrow(Direction direction) {
 
 } // namespace
 
-PadButton confirm_button(const GameState& game) {
-    return game.console_mode == ConsoleMode::switch_console ? PadButton::face2 : PadButton::face1;
-}
-
-PadButton back_button(const GameState& game) {
-    return game.console_mode == ConsoleMode::switch_console ? PadButton::face1 : PadButton::face2;
-}
-
 bool confirm_pressed(const Actor& menu) {
     return menu.input().pressed(Key::enter) ||
            menu.input().pressed(menu.game().playing_index, confirm_button(menu.game()));
@@ -53,6 +45,10 @@ bool stick_leans(const Actor& menu, Direction direction, double threshold) {
     const Vec2 stick = menu.input().stick(menu.game().playing_index);
     const Vec2 way = arrow(direction).way;
     return stick.x * way.x + stick.y * way.y > threshold;
+}
+
+bool played_by_touch(const GameState& game) {
+    return game.mobile && !game.mobile_controller;
 }
 
 bool tapped(const Actor& menu) {

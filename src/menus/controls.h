@@ -1,13 +1,10 @@
 #pragma once
 
 #include "core/actor.h"
+#include "core/system/pad_use.h"
 
 // What every menu asks of the player's pad, keys and finger.
 namespace sorvane {
-
-// The Switch has these two the other way round.
-PadButton confirm_button(const GameState& game);
-PadButton back_button(const GameState& game);
 
 bool confirm_pressed(const Actor& menu);
 bool back_pressed(const Actor& menu);
@@ -20,6 +17,8 @@ bool arrow_pressed(const Actor& menu, Direction direction);
 bool arrow_held(const Actor& menu, Direction direction);
 bool stick_leans(const Actor& menu, Direction direction, double threshold);
 
+// A finger needs no selection shown.
+bool played_by_touch(const GameState& game);
 // Only phones take taps.
 bool tapped(const Actor& menu);
 // Whether a tap has just landed on a visible widget that is drawn in the room.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "core/stage/level_clock.h"
+
 namespace sorvane {
 namespace {
 
@@ -13,10 +15,6 @@ int hundredths_in(const std::string& time) {
     char colon = 0;
     std::istringstream(time) >> minutes >> colon >> seconds >> colon >> hundredths;
     return (minutes * 60 + seconds) * 100 + hundredths;
-}
-
-std::string two_digits(int number) {
-    return (number < 10 ? "0" : "") + std::to_string(number);
 }
 
 } // namespace
@@ -49,8 +47,7 @@ std::string total_time_string(const GameState& game) {
     int total = 0;
     for (const std::string& time : game.best_times) total += hundredths_in(time);
     const int seconds = total / 100;
-    return two_digits(seconds / 3600) + ':' + two_digits(seconds / 60 % 60) + ':' + two_digits(seconds % 60) +
-           ':' + two_digits(total % 100);
+    return clock_text({seconds / 3600, seconds / 60 % 60, seconds % 60, total % 100});
 }
 
 } // namespace sorvane

@@ -108,6 +108,19 @@ TEST(Hero, ThePossumGathersSpeedAndJumpsOffWalls) {
     EXPECT_LT(scene.hero().vspeed, -7);
 }
 
+TEST(Hero, NeitherEmergesNorStartsTheMusicOnceHeIsDead) {
+    for (const bool emerging : {false, true}) {
+        Scene scene(Scene::hall());
+        scene.start().run(1, emerging ? Keys{Key::space} : Keys{});
+        scene.hero().die();
+        scene.run(40);
+        scene.tap(Key::space);
+        scene.run(40);
+        EXPECT_FALSE(scene.hero().has_entered);
+        EXPECT_TRUE(scene.hero().shows(scene.hero().poses().s_dead));
+    }
+}
+
 TEST(Hero, RestartsAtTheCheckpointAfterADeathExceptInHardMode) {
     for (const bool hard : {false, true}) {
         Scene scene(Scene::hall());

@@ -134,6 +134,7 @@ TEST_F(Saving, WaitsForTheLoadWhichSilencesWhatWasSwitchedOff) {
     EXPECT_EQ(storage.saves, 1);
     EXPECT_EQ(on_disk(), a_good_way_in());
     EXPECT_EQ(storage.files.size(), 1);
+    EXPECT_EQ(storage.group.value_or(SaveGroup{}).subtitle, "Save game file");
     EXPECT_EQ(scene.stand_ins.audio.gain(snd_boss_theme), 0);
     EXPECT_EQ(scene.stand_ins.audio.gain(snd_sea_ambience), 1);
 }

@@ -73,6 +73,16 @@ TEST(Stage, HeCountsAsArrivedWhenHisPlaceIsWalledOff) {
     EXPECT_TRUE(scene.run_until([&] { return scene.game().highest_level == 7; }));
 }
 
+TEST(Stage, HeNeverStandsInMidAirDuringTheDance) {
+    Scene scene(Scene::hall(), "Level7");
+    walk_to_child(scene);
+    const Tovrik& hero = scene.hero();
+    ASSERT_TRUE(scene.run_until([&] { return hero.exit_animation; }));
+    const double standing_y = hero.y;
+    const auto stands_on_air = [&] { return hero.poses().s_idle.has(hero.sprite_index) && hero.y < standing_y - 9; };
+    EXPECT_FALSE(scene.run_until(stands_on_air, {}, 200));
+}
+
 TEST(Stage, APauseHoldsTheLevelUntilItIsResumed) {
     Scene scene(Scene::hall());
     scene.emerge().run(1, {Key::right, Key::escape});

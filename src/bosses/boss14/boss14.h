@@ -2,7 +2,7 @@
 
 #include "bosses/boss.h"
 #include "bosses/boss14/chain.h"
-#include "enemies/marks.h"
+#include "core/effects/snorer.h"
 
 namespace sorvane {
 

@@ -8,8 +8,6 @@
 namespace sorvane {
 namespace {
 
-constexpr double shakePower = 5;
-constexpr double shake_decay = 0.1;
 constexpr double long_shake_strength = 0.8;
 constexpr Vec2 easing{1.0 / 4, 1.0 / 8}; // the share of the way to the target that one frame covers
 constexpr double lead_per_speed = 4 * speedadjust;
@@ -33,7 +31,7 @@ void Camera::step() {
     if (game().gameover) {
         // The view stays still and only the published corner jitters, which shakes the frozen picture drawn
         // there.
-        shake_about(eased_centre);
+        shake();
         game().camerax = x - game().screen_width / 2;
         game().cameray = y - game().screen_height / 2;
     } else {
@@ -41,11 +39,10 @@ void Camera::step() {
         if (game().dialog_box_open) shakeValue = 0;
         eased_centre.x += (target.x - eased_centre.x) * easing.x;
         eased_centre.y += (target.y - eased_centre.y) * easing.y;
-        shake_about(eased_centre);
+        shake();
         target = next_target();
         set_view_corner(position() - view_size() / 2);
     }
-    shakeValue = approach(shakeValue, 0.0, shake_decay);
 }
 
 void Camera::select_set(int number) {
@@ -104,12 +101,8 @@ Vec2 Camera::next_target() const {
 }
 
 // The shake draws from the stream of play, since what is on screen decides what some enemies do.
-void Camera::shake_about(Vec2 middle) {
-    place_at(middle);
-    if (is_zero(shakeValue)) return;
-    const double shake = shakeValue * shakeValue * shakePower;
-    x += play_random().real(-shake, shake);
-    y += play_random().real(-shake, shake);
+void Camera::shake() {
+    place_at(eased_centre + next_jolt(play_random()));
 }
 
 void CameraPeek::start_peek(Vec2 target) {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/actor.h"
-#include "core/roles/listeners.h"
+#include "core/camera/shaking_camera.h"
 
 namespace sorvane {
 
@@ -40,7 +40,7 @@ private:
     std::optional<Bounds> marked_bounds(int set) const;
     Vec2 keep_within(const Bounds& limits, Vec2 wanted, double late_drop = 0) const;
     Vec2 next_target() const;
-    void shake_about(Vec2 middle);
+    void shake();
 
     std::array<Bounds, camera_sets> bounds{};
     int camera_number = 1;

@@ -2,6 +2,7 @@
 
 #include "core/hero/tovrik.h"
 #include "core/roles/listeners.h"
+#include "core/system/pad_use.h"
 
 namespace sorvane {
 namespace {
@@ -44,8 +45,7 @@ Controls read_controls(const Tovrik& hero) {
     const int pad = game.playing_index;
     const double stick = input.stick(pad).x;
     const Touches touches = game.mobile ? read_touches(hero) : Touches{};
-    const PadButton jump =
-        game.console_mode == ConsoleMode::switch_console ? PadButton::face2 : PadButton::face1;
+    const PadButton jump = confirm_button(game);
 
     Controls controls;
     if (input.held(Key::right) || input.held(pad, PadButton::right) || stick > stick_threshold ||

@@ -29,6 +29,7 @@ void Tovrik::perish(Side thrown) {
     // Nothing that held him keeps him.
     cannon = {};
     grip = {};
+    entrance_timer.cancel();
     alpha = 1;
     replay(riding ? poses().s_ride_dead : poses().s_dead);
     if (Mount* seat = riding ? get(mount) : nullptr) seat->perish();

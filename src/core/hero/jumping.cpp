@@ -16,9 +16,9 @@ constexpr double hard_fall = 26;
 
 void Tovrik::press_jump() {
     if (cannon.inside) return launch_from_cannon();
-    if (game().game_paused) return;
+    if (dead || game().game_paused) return;
     if (!has_entered && !entrance_tween) return emerge();
-    if (dead || exiting || game().dialog_box_open) return;
+    if (exiting || game().dialog_box_open) return;
 
     if (has_footing() && !slide.clinging)
         ground_jump();

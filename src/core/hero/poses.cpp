@@ -65,7 +65,7 @@ void Tovrik::finish_landing_pose() {
 void Tovrik::settle_beside_goal() {
     const Wardrobe& pose = poses();
     if (vspeed > 0 && pose.s_jump.has(sprite_index)) replay(pose.s_fall[side_shown(pose.s_jump)]);
-    if (!is_zero(vspeed)) return;
+    if (vspeed != 0) return; // only the floor stops him exactly; the top of a hop comes within tolerance
     if (pose.s_fall.has(sprite_index)) replay(pose.s_idle[side_shown(pose.s_fall)]);
     if (pose.s_flip.has(sprite_index)) replay(pose.s_idle[side_shown(pose.s_flip)]);
 }

@@ -2,7 +2,6 @@
 
 #include "art/core/effects.h"
 #include "art/core/possum.h"
-#include "baked/sounds.h"
 #include "core/hero/tovrik.h"
 
 namespace sorvane {
@@ -28,11 +27,8 @@ void VellipSprite::copy_look(const Actor& model) {
 }
 
 void VellipSprite::snore_if_asleep() {
-    snore_timer.arm(42);
-    if (!shows(spr_panic_sleep)) return;
-    create_named("snooze_z", {x + sprite_width() / 2 - 24, static_cast<double>(bbox_top())}, -4);
-    snore = !snore;
-    if (snore) play(snd_snore);
+    snore_timer.arm(Snorer::period);
+    if (shows(spr_panic_sleep)) snorer.breathe_out(*this);
 }
 
 void VellipSprite::scrape_wall() {

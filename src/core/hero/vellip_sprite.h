@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/actor.h"
+#include "core/effects/snorer.h"
 
 namespace sorvane {
 
@@ -20,7 +21,7 @@ private:
     void snore_if_asleep();
     void scrape_wall();
 
-    bool snore = false;
+    Snorer snorer;
     Timer snore_timer;
     Timer scrape_timer;
 };

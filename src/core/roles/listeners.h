@@ -34,12 +34,4 @@ public:
     virtual double split_x() const = 0;
 };
 
-// A camera that `shake_camera` reaches.
-class ShakingCamera {
-public:
-    virtual ~ShakingCamera() = default;
-
-    double shakeValue = 0;
-};
-
 } // namespace sorvane

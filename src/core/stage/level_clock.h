@@ -1,8 +1,12 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 namespace sorvane {
+
+// Each part in two digits, joined by colons.
+std::string clock_text(std::initializer_list<int> parts);
 
 // The running time of timer mode. It counts in tenths of a second.
 class LevelClock {

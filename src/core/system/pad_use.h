@@ -2,8 +2,18 @@
 
 #include "platform/input/input.h"
 #include "platform/numbers.h"
+#include "core/game_state.h"
 
 namespace sorvane {
+
+// The Switch has these two the other way round. Confirm is also the hero's jump.
+inline PadButton confirm_button(const GameState& game) {
+    return game.console_mode == ConsoleMode::switch_console ? PadButton::face2 : PadButton::face1;
+}
+
+inline PadButton back_button(const GameState& game) {
+    return game.console_mode == ConsoleMode::switch_console ? PadButton::face1 : PadButton::face2;
+}
 
 // Whether somebody is playing on that pad. A stick that merely drifts does not count.
 inline bool pad_in_use(const Input& input, int pad) {

@@ -7,6 +7,9 @@
 namespace sorvane {
 namespace {
 
+constexpr SaveGroup loading_group{.name = "asyncsavegroup", .slot_title = "Sorvane"};
+constexpr SaveGroup saving_group{.name = loading_group.name, .slot_title = loading_group.slot_title, .slot_size = 1, .subtitle = "Save game file"};
+
 std::string_view outcome(StorageOperation operation, StorageStatus status) {
     switch (status) {
     case StorageStatus::missing: return "no save file";
@@ -39,12 +42,14 @@ void SavePump::start_next(const GameState& game, const Services& services) {
     if (try_to_load) {
         try_to_load = false;
         services.system->debug_log("loading...");
+        services.storage->open_group(loading_group);
         in_flight = services.storage->load(save_file_name);
     } else if (try_to_save && file_in_the_way) {
         in_flight = services.storage->set_aside(save_file_name);
     } else if (try_to_save) {
         try_to_save = false;
         services.system->debug_log("saving...");
+        services.storage->open_group(saving_group);
         in_flight = services.storage->save(save_file_name, write_save(game));
         if (game.console_mode == ConsoleMode::switch_console) services.switch_console->commit_save_data();
     }

@@ -79,8 +79,7 @@ void CutsceneTovrik::hop() {
 
 void CutsceneTovrik::snooze() {
     snooze_timer.arm(Snorer::period);
-    if (!shows(spr_tovrik_sleep)) return;
-    snorer.breathe_out(*this, {x + sprite_width() / 2 - 24, 1.0 * bbox_top()});
+    if (shows(spr_tovrik_sleep)) snorer.breathe_out(*this);
 }
 
 void CutsceneTovrik::sweat() {

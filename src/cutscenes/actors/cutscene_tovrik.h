@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cutscenes/actors/surprise.h"
+#include "core/effects/snorer.h"
 #include "enemies/marks.h"
 #include "mechanics/roles.h"
 

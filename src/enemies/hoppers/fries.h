@@ -1,6 +1,7 @@
 #pragma once
 
 #include "enemies/hoppers/hopper.h"
+#include "core/effects/snorer.h"
 #include "enemies/marks.h"
 
 namespace sorvane {

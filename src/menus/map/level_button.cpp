@@ -5,6 +5,7 @@
 #include "menus/progress.h"
 #include "menus/widgets.h"
 #include "platform/graphics/canvas.h"
+#include "menus/controls.h"
 
 namespace sorvane {
 
@@ -28,8 +29,7 @@ void LevelButton::set_selected(bool now) {
 const Sprite& LevelButton::picture() const {
     if (!is_unlocked(game(), level)) return spr_level_button_locked_light;
     if (pressed) return boss_level() ? spr_level_button_down_boss : spr_level_button_down;
-    const bool by_touch = game().mobile && !game().mobile_controller;
-    if (selected && !by_touch) return boss_level() ? spr_level_button_normal_boss : spr_level_button_normal;
+    if (selected && !played_by_touch(game())) return boss_level() ? spr_level_button_normal_boss : spr_level_button_normal;
     return boss_level() ? spr_level_button_normal2_boss : spr_level_button_normal2;
 }
 

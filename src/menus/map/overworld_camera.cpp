@@ -3,14 +3,8 @@
 namespace sorvane {
 
 void OverworldCamera::step() {
-    constexpr double shakePower = 5;
     set_view_corner(position() - view_size() / 2);
-    if (is_zero(shakeValue)) return;
-
-    const double shake = shakeValue * shakeValue * shakePower;
-    world().set_view_corner(view_corner() +
-                            Vec2{looks_random().real(-shake, shake), looks_random().real(-shake, shake)});
-    shakeValue = approach(shakeValue, 0.0, 0.1);
+    world().set_view_corner(view_corner() + next_jolt(looks_random()));
 }
 
 } // namespace sorvane

@@ -97,11 +97,10 @@ bool PauseMenu::takes_input() const {
 }
 
 void PauseMenu::place_buttons() {
-    const bool by_touch = game().mobile && !game().mobile_controller;
     for (const Cell& cell : grid) {
         MenuButton& button = *get(list_buttons[cell.item]);
         button.place_at(position() + cell.offset);
-        button.dimmed = !by_touch && cell.item != list_selected;
+        button.dimmed = !played_by_touch(game()) && cell.item != list_selected;
     }
 }
 

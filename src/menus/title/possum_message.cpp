@@ -2,7 +2,6 @@
 
 #include "art/core/possum.h"
 #include "art/menus/panels.h"
-#include "baked/sounds.h"
 #include "menus/controls.h"
 #include "menus/title/title_scene.h"
 #include "menus/widgets.h"
@@ -35,10 +34,8 @@ void PanicRun::run_timers() {
 }
 
 void PanicRun::breathe() {
-    breath_timer.arm(42);
-    create_named("snooze_z", {x + sprite_width() / 2 - 24, static_cast<double>(bbox_top())}, -4);
-    snore = !snore;
-    if (snore) play(snd_snore);
+    breath_timer.arm(Snorer::period);
+    snorer.breathe_out(*this);
 }
 
 void PanicRun::step() {

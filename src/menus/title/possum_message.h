@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/actor.h"
+#include "core/effects/snorer.h"
 
 namespace sorvane {
 
@@ -26,7 +27,7 @@ public:
 private:
     void breathe();
 
-    bool snore = false;
+    Snorer snorer;
     Timer breath_timer;
     Timer wake_timer;
     Timer run_timer;

@@ -61,6 +61,7 @@ public:
 // Files in memory.
 class StorageStandIn final : public Storage {
 public:
+    void open_group(const SaveGroup& opened) override { group = opened; }
     StorageTicket save(std::string_view file, std::string_view bytes) override;
     StorageTicket load(std::string_view file) override;
     StorageTicket set_aside(std::string_view file) override;
@@ -69,6 +70,7 @@ public:
     void create_if_missing(std::string_view file) override;
 
     std::map<std::string, std::string, std::less<>> files;
+    std::optional<SaveGroup> group;
     int saves = 0;
     int loads = 0;
 

@@ -30,12 +30,25 @@ struct StorageAnswer {
     std::string bytes{}; // of a load
 };
 
+// What a console's save service is told about a save or a load.
+struct SaveGroup {
+    std::string_view name;
+    std::string_view slot_title;
+    bool show_dialog = false;
+    int pad = 0;
+    // These two are for saves alone.
+    int slot_size = 0;
+    std::string_view subtitle{};
+};
+
 // The player's files. Requests are carried out in order, and each answer waits until it is polled.
 // This base holds no file and forgets what it is given.
 class Storage {
 public:
     virtual ~Storage() = default;
 
+    // The group of the next request. A system without groups just writes and reads the file.
+    virtual void open_group(const SaveGroup& /*group*/) {}
     // Replaces the file whole or not at all.
     virtual StorageTicket save(std::string_view /*file*/, std::string_view /*bytes*/) {
         return {StorageOperation::save};

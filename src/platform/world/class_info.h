@@ -55,32 +55,25 @@ namespace detail {
 // An event that no class between the kind and Instance overrides still has Instance's own member type.
 void inherited(void (Instance::*)());
 
+// clang-format off
 template <class T>
-inline constinit ClassInfo class_info_of{[](const Instance& original) -> std::unique_ptr<Instance> {
-                                             return std::make_unique<T>(static_cast<const T&>(original));
-                                         },
-                                         {!requires {inherited(&T::run_timers);
-} // namespace detail
-, !requires {
-    inherited(&T::read_input);
+inline constexpr std::array<bool, phase_count> phases_handled_by{
+    !requires { inherited(&T::run_timers); },
+    !requires { inherited(&T::read_input); },
+    !requires { inherited(&T::step); },
+    !requires { inherited(&T::contacts); },
+    !requires { inherited(&T::end_step); },
+    !requires { inherited(&T::before_draw); },
+};
+// clang-format on
+
+template <class T>
+std::unique_ptr<Instance> clone_as(const Instance& original) {
+    return std::make_unique<T>(static_cast<const T&>(original));
 }
-, !requires {
-    inherited(&T::step);
-}
-, !requires {
-    inherited(&T::contacts);
-}
-, !requires {
-    inherited(&T::end_step);
-}
-, !requires {
-    inherited(&T::before_draw);
-}
-,
-} // namespace sorvane
-,
-}
-;
+
+template <class T>
+inline constinit ClassInfo class_info_of{clone_as<T>, phases_handled_by<T>};
 
 } // namespace detail
 

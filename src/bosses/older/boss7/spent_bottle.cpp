@@ -59,7 +59,7 @@ void Boss7Gibs::step() {
     y = start_y;
     if (!tumble_timer.armed()) return lie_still();
     play(snd_bounce);
-    vspeed = -units(looks_random().integer(50, 64));
+    vspeed = -units(play_random().integer(50, 64)); // his last landing shakes the view
 }
 
 void Boss7Gibs::lie_still() {
