@@ -4,9 +4,9 @@
 
 #include "art/core/effects.h"
 #include "art/core/markers.h"
+#include "core/camera/shaking_camera.h"
 #include "core/effects/puff.h"
 #include "core/hero/tovrik.h"
-#include "core/camera/shaking_camera.h"
 #include "core/system/global.h"
 #include "platform/graphics/canvas.h"
 #include "platform/hash.h"

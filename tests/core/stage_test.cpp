@@ -79,7 +79,9 @@ TEST(Stage, HeNeverStandsInMidAirDuringTheDance) {
     const Tovrik& hero = scene.hero();
     ASSERT_TRUE(scene.run_until([&] { return hero.exit_animation; }));
     const double standing_y = hero.y;
-    const auto stands_on_air = [&] { return hero.poses().s_idle.has(hero.sprite_index) && hero.y < standing_y - 9; };
+    const auto stands_on_air = [&] {
+        return hero.poses().s_idle.has(hero.sprite_index) && hero.y < standing_y - 9;
+    };
     EXPECT_FALSE(scene.run_until(stands_on_air, {}, 200));
 }
 

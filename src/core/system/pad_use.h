@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/game_state.h"
 #include "platform/input/input.h"
 #include "platform/numbers.h"
-#include "core/game_state.h"
 
 namespace sorvane {
 

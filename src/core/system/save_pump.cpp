@@ -8,7 +8,10 @@ namespace sorvane {
 namespace {
 
 constexpr SaveGroup loading_group{.name = "asyncsavegroup", .slot_title = "Sorvane"};
-constexpr SaveGroup saving_group{.name = loading_group.name, .slot_title = loading_group.slot_title, .slot_size = 1, .subtitle = "Save game file"};
+constexpr SaveGroup saving_group{.name = loading_group.name,
+                                 .slot_title = loading_group.slot_title,
+                                 .slot_size = 1,
+                                 .subtitle = "Save game file"};
 
 std::string_view outcome(StorageOperation operation, StorageStatus status) {
     switch (status) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cutscenes/actors/surprise.h"
 #include "core/effects/snorer.h"
+#include "cutscenes/actors/surprise.h"
 #include "enemies/marks.h"
 #include "mechanics/roles.h"
 

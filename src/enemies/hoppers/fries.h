@@ -1,7 +1,7 @@
 #pragma once
 
-#include "enemies/hoppers/hopper.h"
 #include "core/effects/snorer.h"
+#include "enemies/hoppers/hopper.h"
 #include "enemies/marks.h"
 
 namespace sorvane {

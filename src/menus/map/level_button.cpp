@@ -2,10 +2,10 @@
 
 #include "art/menus/level_select.h"
 #include "core/fonts.h"
+#include "menus/controls.h"
 #include "menus/progress.h"
 #include "menus/widgets.h"
 #include "platform/graphics/canvas.h"
-#include "menus/controls.h"
 
 namespace sorvane {
 
@@ -29,7 +29,8 @@ void LevelButton::set_selected(bool now) {
 const Sprite& LevelButton::picture() const {
     if (!is_unlocked(game(), level)) return spr_level_button_locked_light;
     if (pressed) return boss_level() ? spr_level_button_down_boss : spr_level_button_down;
-    if (selected && !played_by_touch(game())) return boss_level() ? spr_level_button_normal_boss : spr_level_button_normal;
+    if (selected && !played_by_touch(game()))
+        return boss_level() ? spr_level_button_normal_boss : spr_level_button_normal;
     return boss_level() ? spr_level_button_normal2_boss : spr_level_button_normal2;
 }
 

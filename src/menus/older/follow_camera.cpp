@@ -9,7 +9,6 @@ namespace {
 
 constexpr Vec2 half_view{480, 270};
 constexpr double lag = 16;
-constexpr double shakePower = 5;
 
 } // namespace
 
@@ -19,10 +18,7 @@ void FollowCamera::step() {
                        std::max(half_view.y, std::min(walker->y, world().room_height() - half_view.y))};
         place_at(position() + (aim - position()) / lag);
     }
-    const double shake = shakeValue * shakeValue * shakePower;
-    x += looks_random().real(-shake, shake);
-    y += looks_random().real(-shake, shake);
-    shakeValue = approach(shakeValue, 0.0, 0.1);
+    place_at(position() + next_jolt(looks_random()));
     set_view_corner(position() - half_view);
 }
 

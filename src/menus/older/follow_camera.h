@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/actor.h"
-#include "core/roles/listeners.h"
+#include "core/camera/shaking_camera.h"
 
 namespace sorvane {
 
