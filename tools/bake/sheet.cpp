@@ -116,6 +116,8 @@ private:
             width = std::max(width, rect.x + rect.w);
             height = std::max(height, rect.y + rect.h);
         }
+        // SDL copies rows of an even width past the cache, just when the next sprite needs them there.
+        if (solid && width % 2 == 0) ++width;
         Image page(width, height);
         if (solid) std::ranges::fill(page.pixels, opaque_black);
         for (const stbrp_rect& rect : placed) {
