@@ -8,7 +8,7 @@
 namespace sorvane::bake {
 namespace {
 
-constexpr std::string_view placeholder = "{}";
+constexpr std::string_view glyph_slot = "{}";
 
 std::string fill_template(pugi::xml_node pattern, const std::string& text, const Dresser& dress) {
     pugi::xml_document copy;
@@ -41,7 +41,7 @@ void set_glyph(SpriteArt& sprite, const Glyph& glyph, const std::string& svg) {
 void add_font_frames(const SvgSource& source, const std::vector<pugi::xml_node>& children,
                      const std::string& glyphs, const Dresser& dress, SpriteArt& sprite) {
     const pugi::xml_node pattern = children.front();
-    if (markup(pattern).find(placeholder) == std::string::npos)
+    if (markup(pattern).find(glyph_slot) == std::string::npos)
         source.fail(pattern, "a font's first child needs a <text> that holds {}");
 
     sprite.font->bars = fill_template(pattern, "||", dress);

@@ -65,7 +65,7 @@ void Itinerary::follow_hints(const World& start, const Hints& hints) {
         if (hint->what == Hint::What::star)
             fetch_star();
         else if (hint->what != Hint::What::checkpoint)
-            add_stop(*hint);
+            add_stop(*hint, hint->what == Hint::What::hero ? key_near(start, hint->at) : nullptr);
     }
     fetch_star();
 }

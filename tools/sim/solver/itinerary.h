@@ -28,7 +28,7 @@ public:
 private:
     struct Stop {
         Hint hint;
-        Ref<Instance> errand; // the thing to touch, for a stop that no hint asked for
+        Ref<Instance> errand; // the thing to touch, where coming near is not enough
         DistanceField field;
     };
 

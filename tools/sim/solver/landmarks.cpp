@@ -36,6 +36,13 @@ const Actor* star_of(const World& world) {
     return nullptr;
 }
 
+const Actor* key_near(const World& world, Vec2 place) {
+    for (const Actor& actor : world.all<Actor>()) {
+        if (actor.kind_name() == "key" && length_of(actor.centre() - place) <= tile_size) return &actor;
+    }
+    return nullptr;
+}
+
 Vec2 level_start_of(const World& world) {
     const auto& placements = world.room().placements;
     const auto start = std::ranges::find(placements, StartPoint::name, &Placement::kind);

@@ -9,6 +9,8 @@
 namespace sorvane::sim {
 
 const Actor* star_of(const World& world);
+// The key within a tile of that place, if any.
+const Actor* key_near(const World& world, Vec2 place);
 Vec2 level_start_of(const World& world);
 
 // The keys, switches and mounts that a level is likely to need.
