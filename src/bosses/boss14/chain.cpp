@@ -1,6 +1,7 @@
 #include "bosses/boss14/chain.h"
 
-#include <ranges>
+#include <algorithm>
+#include <span>
 
 namespace sorvane {
 namespace {
@@ -30,7 +31,7 @@ void Chain::hurry(double seconds_a_tile) {
 
 void Chain::mirror(Actor& head, Side heading_for) {
     double travel = (turning_links - 1) * spacing;
-    for (const Link& link : links | std::views::take(turning_links)) {
+    for (const Link& link : std::span(links).first(std::min<std::size_t>(turning_links, links.size()))) {
         if (Actor* piece = head.get(link.piece))
             piece->tween(Property::x, piece->x + toward(heading_for, travel), sweep);
         travel -= 2 * spacing;

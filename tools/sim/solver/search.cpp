@@ -48,7 +48,7 @@ public:
     Search(const World& start, const SearchOptions& options)
         : options_(options), needs_star_(options.wants_star && star_of(start)),
           itinerary_(start, options.hints, needs_star_) {
-        Arrival first{.camp = std::make_shared<const Camp>(start, nullptr)};
+        Arrival first{.camp = std::make_shared<const Camp>(Camp{start, nullptr})};
         describe(first, start);
         archive_.offer(first);
     }
@@ -98,8 +98,9 @@ private:
     }
 
     static void pitch_camp(Arrival& at, const World& world) {
-        auto trail = std::make_shared<const Camp::Trail>(at.camp->trail, std::exchange(at.since_camp, {}));
-        at.camp = std::make_shared<const Camp>(world, std::move(trail));
+        auto trail = std::make_shared<const Camp::Trail>(
+            Camp::Trail{at.camp->trail, std::exchange(at.since_camp, {})});
+        at.camp = std::make_shared<const Camp>(Camp{world, std::move(trail)});
     }
 
     // One try: plays on from a known arrival for as long as it keeps finding something.

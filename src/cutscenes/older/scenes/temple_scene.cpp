@@ -1,7 +1,5 @@
 #include "cutscenes/older/scenes/temple_scene.h"
 
-#include <ranges>
-
 #include "baked/sounds.h"
 #include "cutscenes/stagecraft.h"
 #include "mechanics/boulders/boulder.h"
@@ -51,9 +49,9 @@ void TempleScene::on_child_entering(CutsceneBaby& child, int number) {
 
 void TempleScene::turn_back() {
     double wait = 0.1;
-    for (const Ref<CutsceneBaby> last_in : children | std::views::reverse) {
+    for (auto last_in = children.rbegin(); last_in != children.rend(); ++last_in) {
         wait += 12;
-        if (CutsceneBaby* child = get(last_in)) child->run_back_in(wait);
+        if (CutsceneBaby* child = get(*last_in)) child->run_back_in(wait);
     }
     if (auto* tovrik = first<CutsceneTovrik>()) tovrik->walk(Side::left, units(50));
     boulder_timer.arm(180);
