@@ -112,11 +112,12 @@ std::optional<Stretch> parse_line(std::string_view line, const std::string& plac
     if (!(words >> word)) return std::nullopt;
 
     Stretch stretch{.frames = parse_number<int>(word).value_or(-1)};
-    const auto word_is_not = [&](const char* what) { return std::runtime_error(place + ": '" + word + "' is not " + what); };
+    const auto word_is_not = [&](const char* what) {
+        return std::runtime_error(place + ": '" + word + "' is not " + what);
+    };
     if (stretch.frames < 0) throw word_is_not("a number of frames");
     while (words >> word) {
-        if (!add_word(word, stretch))
-            throw word_is_not("a key, pad control, touch or event");
+        if (!add_word(word, stretch)) throw word_is_not("a key, pad control, touch or event");
     }
     return stretch;
 }
