@@ -136,6 +136,7 @@ void draw_tile(cairo_t* cairo, Tile& tile, int scale) {
 void write_contact_sheet(const std::vector<std::filesystem::path>& art_files, int scale,
                          const std::filesystem::path& png) {
     std::vector<ArtFile> files;
+    files.reserve(art_files.size());
     for (const std::filesystem::path& path : art_files) files.push_back(read_art_file(path));
     Layout layout;
     for (const ArtFile& file : files)

@@ -5,23 +5,34 @@
 
 #include "sim/commands/commands.h"
 
-int main(int argc, char** argv) {
-    using namespace sorvane::sim;
+namespace sorvane::sim {
+namespace {
 
+int run_command(int argc, char** argv) {
     CLI::App app("Plays, draws and checks Sorvane's rooms.", "sorvane-sim");
+    app.require_subcommand(1);
+    for (const auto add : {add_run, add_watch, add_picture, add_sheet, add_list, add_check, add_solve,
+                           add_join, add_replay, add_fuzz})
+        add(app);
+
     try {
-        app.require_subcommand(1);
-        for (const auto add : {add_run, add_watch, add_picture, add_sheet, add_list, add_check, add_solve,
-                               add_join, add_replay, add_fuzz})
-            add(app);
         app.parse(argc, argv);
         return 0;
     } catch (const CLI::Success& help) {
         return app.exit(help);
     } catch (const CLI::RuntimeError& already_reported) {
         return already_reported.get_exit_code();
+    }
+}
+
+} // namespace
+} // namespace sorvane::sim
+
+int main(int argc, char** argv) {
+    try {
+        return sorvane::sim::run_command(argc, argv);
     } catch (const std::exception& mistake) {
         std::cerr << mistake.what() << '\n';
-        return mistake_status;
+        return sorvane::sim::mistake_status;
     }
 }

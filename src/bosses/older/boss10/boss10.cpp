@@ -75,7 +75,7 @@ void Boss10::on_create() {
 // Where a marker is missing, the room's edge serves.
 void Boss10::measure_airspace() {
     using enum BossBoundary::Edge;
-    far_corner = Vec2(world().room_width(), world().room_height());
+    far_corner = {world().room_width(), world().room_height()};
     if (const auto* marker = BossBoundary::first_of(*this, left))
         near_corner.x = marker->x + marker->sprite_width() - boundary_overlap;
     if (const auto* marker = BossBoundary::first_of(*this, top))
