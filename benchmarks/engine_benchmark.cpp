@@ -63,7 +63,10 @@ void step_600_instances(benchmark::State& state) {
 void copy_600_instances(benchmark::State& state) {
     Scene scene(Scene::hall());
     const World world = busy_room(scene);
-    while (state.KeepRunning()) benchmark::DoNotOptimize(World(world));
+    // Each copy replaces the last, as in the route finder. An empty heap would go back to the system every
+    // time.
+    World copy = world;
+    while (state.KeepRunning()) benchmark::DoNotOptimize(copy = world);
 }
 
 BENCHMARK(step_600_instances)->Unit(benchmark::kMicrosecond);

@@ -72,6 +72,7 @@ public:
     // The collision box follows position, sprite (or mask) and scale, but not the angle.
     Box box_at(Vec2 at) const;
     Box box() const { return box_at(position()); }
+    bool reaches(const Box& area) const;
     int bbox_left() const { return box().left; }
     int bbox_top() const { return box().top; }
     int bbox_right() const { return box().right; }
@@ -143,6 +144,17 @@ private:
     const ClassInfo* class_ = nullptr;
     std::string_view kind_name_;
 };
+
+inline bool Instance::reaches(const Box& area) const {
+    const Sprite* shape = mask ? mask : sprite_index;
+    if (!shape) return false;
+
+    // Nearly everything that is asked lies well to one side, which shows before any rounding.
+    const double x1 = x + shape->box.left * xscale;
+    const double x2 = x + (shape->box.right + 1) * xscale;
+    const bool aside = (x1 < area.left && x2 < area.left) || (x1 > area.right + 1 && x2 > area.right + 1);
+    return !aside && box().overlaps(area);
+}
 
 inline Box Instance::box_at(Vec2 at) const {
     const Sprite* shape = mask ? mask : sprite_index;

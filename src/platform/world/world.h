@@ -103,7 +103,7 @@ public:
         for (std::size_t index = 0, size = list.size(); index < size; ++index) {
             const Population::Member member = list[index];
             Instance& instance = population_.at(member);
-            if (!instance.box().overlaps(area) || !instance.active() || &instance == asker) continue;
+            if (!instance.reaches(area) || !instance.active() || &instance == asker) continue;
             T& found = as_role<T>(instance, member.offset);
             if (accepts(found)) return &found;
         }
