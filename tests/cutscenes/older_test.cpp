@@ -53,9 +53,9 @@ TEST(OlderScenes, TheChildrenLeaveTheTempleInReverseOrder) {
     EXPECT_THAT(colours, testing::ElementsAre(6, 1, 5, 4, 3, 2, 1, 5, 4, 3, 2));
 }
 
-TEST(OlderEndings, PellmorsClimbsFromTheBottomToTheTitleWithoutSaving) {
+TEST(OlderEndings, PellmorsStartsAtTheTopAndGoesToTheTitleWithoutSaving) {
     Theatre ending("EndingPellmor", 960, [](GameState& game) { game.possum_mode = true; });
-    EXPECT_EQ(ending.game().cameray + 540, ending.world().room_height());
+    EXPECT_EQ(ending.game().cameray, 0);
     EXPECT_EQ(ending.the<CutsceneBaby>().colour, 7);
     ending.run_out();
     EXPECT_EQ(ending.room(), "Title");

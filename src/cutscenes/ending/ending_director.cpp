@@ -42,7 +42,9 @@ void EndingDirector::on_create() {
 
     auto* tovrik = first<CutsceneTovrik>();
     if (tovrik) tovrik->turning_speed = 40;
-    create<EndingCamera>({tovrik ? tovrik->x : x, world().room_height() - view_size().y / 2}, 0);
+    const double half_view = view_size().y / 2;
+    const double camera_y = plan->starts_at_top ? half_view : world().room_height() - half_view;
+    create<EndingCamera>({tovrik ? tovrik->x : x, camera_y}, 0);
 
     colour_children();
     create<Credits>({}, layer::text, plan->credits);

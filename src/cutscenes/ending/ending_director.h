@@ -17,6 +17,7 @@ struct EndingPlan {
     int fades;
     double fade_speed; // seconds
     bool saves;
+    bool starts_at_top = false; // the view starts on the room's top edge, not its bottom
 };
 
 extern const EndingPlan sorvane_ending;

@@ -24,7 +24,8 @@ constexpr EndingPlan pellmor_ending{.name = "pellmor_ending",
                                     .cameos = cameos,
                                     .fades = 8,
                                     .fade_speed = 9,
-                                    .saves = false};
+                                    .saves = false,
+                                    .starts_at_top = true};
 
 } // namespace
 
