@@ -1,3 +1,4 @@
+#include "art/menus/older/walkers.h"
 #include "menu_scene.h"
 #include "menus/older/walker.h"
 
@@ -84,6 +85,19 @@ TEST(NodeMap, EachToggleKeepsToItsCondition) {
     late.game().possum_mode_unlocked = true;
     late.play(all_three);
     EXPECT_TRUE(late.game().possum_mode && late.game().timer_mode && late.game().hard_mode);
+}
+
+TEST(NodeMap, TheToggleDressesTheFigureAsThePossumAndBack) {
+    NodeMap map("MapForest", 2, 1);
+    map.game().possum_mode_unlocked = true;
+    const auto figure_shows = [&](const Sprite& sprite) {
+        return map.scene.named("otovrik_sprite")->shows(sprite);
+    };
+    map.play("1 pad=face3; 18");
+    EXPECT_TRUE(map.game().possum_mode);
+    EXPECT_TRUE(figure_shows(spr_opossum_down));
+    map.play("1 pad=face3; 18");
+    EXPECT_TRUE(figure_shows(spr_otovrik_down));
 }
 
 TEST(NodeMap, TheFollowCameraTrailsTheWalkerAndKeepsInsideTheRoom) {

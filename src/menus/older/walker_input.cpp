@@ -71,6 +71,7 @@ void MapWalker::start_changing_figure() {
     release_timer.arm(12 + 6);
 }
 
+// No turn to the left here: on a level node every step faces him down before he is drawn.
 void MapWalker::change_figure() {
     puff_burst(spr_puff, get(figure)->centre(), tile_size);
     game().possum_mode = !game().possum_mode;
