@@ -22,6 +22,11 @@ constexpr double turning(double count) {
     return count * 0.0174;
 }
 
+// A delay that a room sets is met a tenth of a second late, so that a delay of 0 still arms a timer.
+constexpr double room_delay(double delay_seconds) {
+    return seconds(delay_seconds + 0.1);
+}
+
 inline constexpr double standard_gravity = acceleration(2);
 inline constexpr double standard_fall_limit = units(48);
 

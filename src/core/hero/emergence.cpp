@@ -7,6 +7,13 @@
 #include "core/stage/stage_sounds.h"
 
 namespace sorvane {
+namespace {
+
+constexpr double emergence_rise = 64;
+constexpr double emergence_rise_frames = 18;
+constexpr double emergence_frames = 18.6; // a little longer than the rise
+
+} // namespace
 
 void Tovrik::lie_buried() {
     show(poses().s_under_ground);
@@ -20,9 +27,9 @@ void Tovrik::emerge() {
 
     entrance_tween = true;
     replay(poses().s_emerge);
-    tween(Property::y, y - 64, {18, Ease::out_back});
+    tween(Property::y, y - emergence_rise, {emergence_rise_frames, Ease::out_back});
     jump.hang = feel::apex_hang;
-    entrance_timer.arm(18.6);
+    entrance_timer.arm(emergence_frames);
 
     play(snd_pop);
     rumble(Rumble::emerge);

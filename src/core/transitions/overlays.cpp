@@ -11,11 +11,12 @@ namespace {
 // The node-walking maps take their overlay away themselves.
 constexpr std::string_view rooms_that_keep_overlay[] = {"MapBeach", "MapCastle", "MapCave", "MapForest",
                                                         "MapSnow"};
+constexpr double reveal_delay = 12;
 
 } // namespace
 
 void BlackOverlay::on_create() {
-    reveal_timer.arm(12);
+    reveal_timer.arm(reveal_delay);
 }
 
 void BlackOverlay::run_timers() {

@@ -7,19 +7,22 @@ namespace sorvane {
 namespace {
 
 constexpr double overlap = 2; // of panel and edge, so that no seam shows
+constexpr double slide_delay = 6;
+constexpr double slide_frames = 24;
+constexpr double lifetime = 48; // the screen stays covered a little after the slide
 
 } // namespace
 
 void Wipe::on_create() {
-    slide_timer.arm(6);
-    end_timer.arm(48);
+    slide_timer.arm(slide_delay);
+    end_timer.arm(lifetime);
 }
 
 void Wipe::run_timers() {
     if (due(end_timer)) remove();
     if (due(slide_timer)) {
         const double distance = view_size().x + spr_wipe.width;
-        tween(Property::x, from_right() ? -distance : distance, {24, Ease::in_out_quad});
+        tween(Property::x, from_right() ? -distance : distance, {slide_frames, Ease::in_out_quad});
     }
 }
 

@@ -76,7 +76,7 @@ void Cannon::tunables(Tunables& list) {
 }
 
 void Cannon::on_create() {
-    if (!boss_cannon && !wait_for_trigger) shot_timer.arm(seconds(delay + 0.1));
+    if (!boss_cannon && !wait_for_trigger) shot_timer.arm(room_delay(delay));
     if (hide) x += toward(wall_of(type), withdrawal);
     if (game().hard_mode && std::ranges::count(design().unhurried_levels, level_number()) == 0)
         frequency *= hard_mode_factor;

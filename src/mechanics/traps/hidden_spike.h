@@ -14,7 +14,7 @@ public:
     HiddenSpike();
 
     void tunables(Tunables& list) override { list.add("delay", delay); }
-    void on_create() override { start_timer.arm(seconds(delay + 0.1)); }
+    void on_create() override { start_timer.arm(room_delay(delay)); }
     void run_timers() override;
     void step() override;
 

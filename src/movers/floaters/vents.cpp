@@ -8,6 +8,10 @@ namespace sorvane {
 namespace {
 
 constexpr double rising_speed = units(6);
+constexpr double balloon_frequency = 6; // seconds
+constexpr double big_bubble_frequency = 8;
+constexpr double first_trickle_delay = 12;
+constexpr double trickle_period = 30;
 
 } // namespace
 
@@ -19,20 +23,20 @@ void Vent::tunables(Tunables& list) {
 }
 
 void Vent::on_create() {
-    if (!on_trigger) start_in(seconds(delay + 0.1));
+    if (!on_trigger) start_in(room_delay(delay));
 }
 
-BalloonGenerator::BalloonGenerator() : Vent(spr_balloon_generator, 6) {}
+BalloonGenerator::BalloonGenerator() : Vent(spr_balloon_generator, balloon_frequency) {}
 
 void BalloonGenerator::spawn() {
     create<Boss8Heart>(position(), depth).vspeed = -rising_speed;
 }
 
-BigBubbleGenerator::BigBubbleGenerator() : Vent(spr_big_bubble_generator, 8) {}
+BigBubbleGenerator::BigBubbleGenerator() : Vent(spr_big_bubble_generator, big_bubble_frequency) {}
 
 void BigBubbleGenerator::on_create() {
     Vent::on_create();
-    trickle_timer.arm(12);
+    trickle_timer.arm(first_trickle_delay);
 }
 
 void BigBubbleGenerator::run_timers() {
@@ -45,7 +49,7 @@ void BigBubbleGenerator::spawn() {
 }
 
 void BigBubbleGenerator::trickle() {
-    trickle_timer.arm(30);
+    trickle_timer.arm(trickle_period);
     create<Bubble>({x - 4, y}, depth).vspeed = -units(looks_random().integer(2, 8));
 }
 

@@ -12,7 +12,12 @@ namespace sorvane {
 namespace {
 
 constexpr double greeting_distance = 200;
+constexpr double first_splash_delay = 18;
 constexpr double splash_period = 12;
+constexpr double depth_delay = 6; // the hero is there by then
+constexpr double ready_delay = 6;
+constexpr double skipped_talk_frames = 6;
+constexpr double farewell_frames = 12;
 constexpr Vec2 back_facing_left{17, 14}; // from his picture's corner
 constexpr Vec2 back_facing_right{27, 14};
 
@@ -36,8 +41,8 @@ void TheDolphin::on_create() {
     back.parent = *this;
     platform = back;
     carry_platform();
-    splash_timer.arm(18);
-    depth_timer.arm(6);
+    splash_timer.arm(first_splash_delay);
+    depth_timer.arm(depth_delay);
 }
 
 void TheDolphin::run_timers() {
@@ -55,11 +60,11 @@ void TheDolphin::step() {
 void TheDolphin::greet(const Tovrik& tovrik) {
     if (talk == Talk::awaiting_hero && on_screen() && gap_between(box(), tovrik.box()) < greeting_distance) {
         talk = Talk::hero_near;
-        ready_timer.arm(6);
+        ready_timer.arm(ready_delay);
     } else if (talk == Talk::ready && tovrik.on_ground) {
         talk = Talk::begun;
         if (game().possum_mode || game().dolphin_dialog_read)
-            talk_over_timer.arm(6);
+            talk_over_timer.arm(skipped_talk_frames);
         else
             open_dialog(*this, dialog_text, speakers::tovrik, speakers::boss15);
     }
@@ -67,7 +72,7 @@ void TheDolphin::greet(const Tovrik& tovrik) {
 
 void TheDolphin::continue_after_dialog() {
     image.of(*this).show(spr_the_dolphin_right);
-    talk_over_timer.arm(12);
+    talk_over_timer.arm(farewell_frames);
 }
 
 void TheDolphin::start_swimming() {

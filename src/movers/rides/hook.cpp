@@ -4,6 +4,11 @@
 #include "platform/graphics/canvas.h"
 
 namespace sorvane {
+namespace {
+
+constexpr double depth_delay = 6; // the hero is there by then
+
+} // namespace
 
 void HookChain::on_create() {
     const auto free = [&](Vec2 at) { return at.y > 0 && !solid(at.x, at.y); };
@@ -26,7 +31,7 @@ void Hook::on_create() {
     if (no_repeat) path.rules.end = PathRules::End::after_last_move;
     OnPath::on_create();
     if (!no_chain) chain = create<HookChain>(position(), depth);
-    depth_timer.arm(6);
+    depth_timer.arm(depth_delay);
 }
 
 void Hook::run_timers() {
