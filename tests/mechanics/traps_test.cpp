@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "art/mechanics/hazards.h"
 #include "baked/sounds.h"
 #include "fixtures.h"
 #include "mechanics/traps/falling_block.h"
@@ -25,6 +26,18 @@ TEST(HurtArea, DrainsAtTheGoalOfLevel49Alone) {
         scene.run_until([&] { return scene.hero().exiting; }, {Key::right});
         EXPECT_EQ(scene.count<HurtArea>(), room == std::string("Level48") ? 1 : 0);
     }
+}
+
+TEST(HurtArea, WearsTheSeasLookInTheSeaOnTheSameBox) {
+    std::vector<Box> boxes;
+    for (const auto& [room, look] : {std::pair{"Level22", &spr_hurt_area}, {"Level48", &spr_hurt_area_sea}}) {
+        Scene scene(Scene::hall(), room);
+        scene.place("hurt_area", on_floor(800), {}, Vec2{320, 32}).emerge();
+        const Actor& pool = *scene.named("hurt_area");
+        EXPECT_TRUE(pool.shows(*look)) << room;
+        boxes.push_back(pool.box());
+    }
+    EXPECT_EQ(boxes[0], boxes[1]);
 }
 
 TEST(Quicksand, LeavesASecondToJumpOut) {

@@ -15,6 +15,8 @@ constexpr FixedHazard::Design spike_designs[] = {
 constexpr FixedHazard::Design sauce{"sauce_pool", spr_sauce_pool, spr_sauce_pool_depths, {2, 14}, {2, 0}};
 constexpr FixedHazard::Design bilge{"bilge_pool", spr_bilge_pool, spr_bilge_pool_depths, {2, 14}, {2, 0}};
 constexpr FixedHazard::Design slime{"hurt_area", spr_hurt_area, spr_hurt_area_depths, {2, 14}, {2, 0}};
+constexpr FixedHazard::Design sea_slime{
+    "hurt_area", spr_hurt_area_sea, spr_hurt_area_sea_depths, {2, 14}, {2, 0}};
 
 constexpr int draining_level = 49;
 
@@ -23,6 +25,11 @@ constexpr int draining_level = 49;
 void FixedHazard::on_create() {
     stretch_to(sprite_size() - design->top_left_margin - design->bottom_right_margin);
     place_at(position() + design->top_left_margin);
+}
+
+void FixedHazard::restyle(const Design& row) {
+    design = &row;
+    show(row.surface);
 }
 
 void FixedHazard::draw(Canvas& canvas) const {
@@ -45,6 +52,12 @@ SaucePool::SaucePool() : DeadlyPool(sauce) {}
 BilgePool::BilgePool() : DeadlyPool(bilge) {}
 
 HurtArea::HurtArea() : DeadlyPool(slime) {}
+
+void HurtArea::on_create() {
+    // The Sea has its own slime, which keeps the shape and the box of the Sewer's.
+    if (game().stage_type == StageType::sea) restyle(sea_slime);
+    DeadlyPool::on_create();
+}
 
 void HurtArea::on_goal_reached() {
     if (level_number() == draining_level) remove();

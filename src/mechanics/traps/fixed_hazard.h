@@ -28,6 +28,9 @@ public:
 protected:
     explicit FixedHazard(const Design& row) : Hazard(row.surface), name(row.name), design(&row) {}
 
+    // Another look of the same size, chosen before the hazard is placed.
+    void restyle(const Design& row);
+
 private:
     const Design* design;
 };
@@ -65,6 +68,7 @@ class HurtArea final : public DeadlyPool, public LevelListener {
 public:
     HurtArea();
 
+    void on_create() override;
     void on_goal_reached() override;
 };
 
