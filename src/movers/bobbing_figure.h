@@ -15,6 +15,7 @@ public:
 
     explicit Bob(const Row& row) : name(row.name), hover(row.hover_distance, period, swing_frames) {}
 
+    void tunables(Tunables& list) override { list.ignore<int>("key_number"); }
     void on_create() override { hover.start_in(); }
     void run_timers() override { hover.run(*this); }
 

@@ -154,6 +154,12 @@ Boss14Body::Boss14Body(int place_in_chain) : place(place_in_chain) {
     show(flavour().whole);
 }
 
+// The head hands every segment its own route.
+void Boss14Body::tunables(Tunables& list) {
+    ignore_route_tunables(list);
+    list.ignore<bool>("rotator_object");
+}
+
 const Boss14Body::Flavour& Boss14Body::flavour() const {
     return flavours[place % std::ssize(flavours)];
 }

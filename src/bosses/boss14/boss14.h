@@ -60,6 +60,7 @@ public:
     // The first behind the head is 1.
     explicit Boss14Body(int place_in_chain = 1);
 
+    void tunables(Tunables& list) override;
     void contacts() override;
 
     void show_mood(bool hurt) { show(hurt ? flavour().hurt : flavour().whole); }

@@ -53,6 +53,12 @@ public:
     static constexpr std::string_view name = "lazy_loaf_slice";
 
     explicit LazyLoafSlice(int place_in_train = 1) : LoafPiece(place_in_train) {}
+
+    // Only the loaf counts hops.
+    void tunables(Tunables& list) override {
+        list.ignore<int>("max_hops");
+        list.ignore<bool>("sleeping");
+    }
 };
 
 // Leads three slices some hops to the left, and as many back again.

@@ -15,7 +15,8 @@ constexpr double standing_reach = 6;
 FloatCrate::FloatCrate() : Platform(spr_float_crate) {}
 
 void FloatCrate::tunables(Tunables& list) {
-    for (const char* of_real_crates : {"has_spring", "non_stick", "can_make_noise", "stay_above_start_y"})
+    for (const char* of_real_crates :
+         {"has_spring", "non_stick", "can_make_noise", "stay_above_start_y", "floater", "boss14_barrel"})
         list.ignore<bool>(of_real_crates);
 }
 

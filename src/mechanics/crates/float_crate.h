@@ -10,6 +10,7 @@ class FloatCrateOffset final : public Actor {
 public:
     static constexpr std::string_view name = "float_crate_offset";
 
+    void tunables(Tunables& list) override { list.ignore<int>("key_number"); }
     void on_create() override { hover.start_in(); }
     void run_timers() override { hover.run(*this); }
 

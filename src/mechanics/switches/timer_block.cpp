@@ -16,9 +16,16 @@ constexpr int level_without_haste = 37;
 constexpr double haste = 0.05; // seconds taken off the wait at every tick
 constexpr double flash_frames = 3;
 
+// A room may mark the solid part like a button block, though nothing reads it there.
+void ignore_button_block_tunables(Tunables& list) {
+    list.ignore<int>("button_number");
+    list.ignore<bool>("boss_hole_sensor");
+}
+
 } // namespace
 
-const PlainKind timer_block_solid{"timer_block_solid", spr_timer_block_solid, false};
+const PlainKind timer_block_solid{"timer_block_solid", spr_timer_block_solid, false,
+                                  ignore_button_block_tunables};
 
 TimerBlockKill::TimerBlockKill() : Hazard(spr_timer_block_kill) {}
 

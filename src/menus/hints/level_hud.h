@@ -44,6 +44,7 @@ public:
 
     TimerBanner();
 
+    void tunables(Tunables& list) override { list.ignore<int>("level"); }
     void end_step() override;
     void draw(Canvas& canvas) const override;
 

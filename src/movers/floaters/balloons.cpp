@@ -15,6 +15,12 @@ constexpr Floater::Looks heart_looks{spr_boss8_heart_appear, spr_boss8_heart_nor
 constexpr Floater::Looks bubble_looks{spr_big_bubble_appear, spr_big_bubble};
 constexpr double hidden_frames = 126;
 
+// A room may say how one would bob, though only a placed balloon bobs.
+void ignore_hover_tunables(Tunables& list) {
+    list.ignore<bool>("up");
+    list.ignore<double>("hover_distance");
+}
+
 } // namespace
 
 Balloon::Balloon() : Floater(balloon_looks) {
@@ -43,6 +49,11 @@ void Balloon::vanish() {
 }
 
 HatchBalloon::HatchBalloon() : Riser(balloon_looks) {}
+
+void HatchBalloon::tunables(Tunables& list) {
+    Riser::tunables(list);
+    ignore_hover_tunables(list);
+}
 
 void HatchBalloon::on_create() {
     OnPath::on_create();
@@ -76,6 +87,11 @@ void Boss8Heart::contacts() {
 }
 
 BigBubble::BigBubble() : Riser(bubble_looks) {}
+
+void BigBubble::tunables(Tunables& list) {
+    Riser::tunables(list);
+    ignore_hover_tunables(list);
+}
 
 void BigBubble::step() {
     Riser::step();

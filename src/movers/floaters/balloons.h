@@ -32,6 +32,7 @@ public:
 
     HatchBalloon();
 
+    void tunables(Tunables& list) override;
     void on_create() override;
     void step() override;
     void contacts() override;
@@ -60,6 +61,7 @@ public:
 
     BigBubble();
 
+    void tunables(Tunables& list) override;
     void step() override;
     void contacts() override;
 };

@@ -23,7 +23,8 @@ constexpr Vec2 back_facing_right{27, 14};
 
 } // namespace
 
-const PlainKind TheDolphin::the_dolphin_image{"the_dolphin_image", spr_the_dolphin_left};
+const PlainKind TheDolphin::the_dolphin_image{"the_dolphin_image", spr_the_dolphin_left, true,
+                                              ignore_route_tunables};
 
 TheDolphin::TheDolphin() : OnPath(spr_the_dolphin_left, path_rules::dolphin) {
     visible = false;

@@ -54,6 +54,7 @@ public:
 
     TheDolphinPlatform();
 
+    void tunables(Tunables& list) override { ignore_route_tunables(list); }
     void contacts() override;
 
     Ref<TheDolphin> parent;
