@@ -141,21 +141,73 @@ TEST(Roravu, ARideGoesFromHerTalkToABouncePad) {
     EXPECT_TRUE(scene.run_until([&] { return scene.hero().vspeed < -units(60); }, {}, 60));
 }
 
-TEST(Roravu, MountedBeforeSheHasSpokenSheHasHerSayAtOnceAndNotAtTheEndOfTheRide) {
-    Scene scene(Scene::hall(), "Level2");
-    scene.place("roravu", roravu_place - Vec2{0, 96}).place("ride_end", {640, 0}, {}, Vec2{32, 512});
-    scene.place("baby", {1100, child_place.y}).emerge();
-    scene.run_until([&] { return scene.hero().x > 240; }, {Key::right});
-    scene.run(14, {Key::right, Key::space});
-    scene.run(1, {Key::right});
-    ASSERT_TRUE(scene.run_until([&] { return scene.hero().riding; }, {Key::right, Key::space}));
+// A ledge at the left, three tiles above the floor, with her on the floor beyond its end: he cannot stand at
+// her height before he lands on her.
+std::vector<std::string> hall_with_ledge() {
+    auto rows = Scene::hall();
+    for (int row = 13; row < 16; ++row) rows[row].replace(0, 8, 8, '#');
+    std::swap(rows[13][2], rows[16][2]);
+    return rows;
+}
 
-    EXPECT_TRUE(scene.game().dialog_box_open);
+TEST(Roravu, SeatedHeStandsStillUntilHeJumpsAndOnlyThenBounces) {
+    Scene scene(Scene::hall());
+    scene.place("roravu", roravu_place, {{"talk", false}}).emerge();
+    mount(scene);
+    const double seated_y = scene.hero().y;
+    for (int frame = 0; frame < 60; ++frame) {
+        scene.run(1);
+        ASSERT_TRUE(scene.hero().on_ground) << frame;
+        EXPECT_EQ(scene.hero().y, seated_y);
+        EXPECT_EQ(scene.hero().vspeed, 0);
+        EXPECT_EQ(scene.the<Roravu>().yscale, 1);
+    }
+
+    scene.tap(Key::space);
+    ASSERT_TRUE(scene.run_until([&] { return scene.hero().vspeed > 0; }));
+    ASSERT_TRUE(scene.run_until([&] { return scene.hero().vspeed < 0; }));
+    EXPECT_NEAR(scene.hero().vspeed, -units(79), tolerance);
+    EXPECT_FALSE(scene.hero().on_ground);
+    EXPECT_TRUE(scene.run_until([&] { return scene.the<Roravu>().yscale < 0.9; }, {}, 6));
+}
+
+TEST(Roravu, MountedBeforeSheHasSpokenSheHasHerSayWhenHeNextStands) {
+    Scene scene(hall_with_ledge(), "Level2");
+    scene.place("roravu", roravu_place).place("ride_end", {640, 0}, {}, Vec2{32, 512});
+    scene.place("baby", {1100, child_place.y}).emerge();
+    ASSERT_TRUE(scene.run_until([&] { return scene.hero().riding; }, {Key::right}));
+    EXPECT_FALSE(scene.game().dialog_box_open);
+
+    // Her notice and the 6 frames after it: he stands on her all the while.
+    const double seated_y = scene.hero().y;
+    const std::optional<int> waited = scene.run_until([&] { return scene.game().dialog_box_open; });
+    ASSERT_TRUE(waited);
+    EXPECT_GE(*waited, 6);
+    EXPECT_LE(*waited, 8);
+    EXPECT_TRUE(scene.hero().on_ground);
+    EXPECT_EQ(scene.hero().y, seated_y);
+    EXPECT_EQ(&scene.the<DialogBox>().speaker(), &speakers::roravu);
+
     hear_out(scene);
     ASSERT_TRUE(talk_opens(scene, {Key::right}));
     EXPECT_TRUE(scene.hero().exiting);
     hear_out(scene);
     EXPECT_EQ(scene.game().highest_level, 2);
+}
+
+// Bouncing, he never stands on her until the landing at the ride's end, and that is when she has her say.
+TEST(Roravu, ARiderWhoBouncesAllTheWayHearsHerAtTheRideEnd) {
+    Scene scene(hall_with_ledge());
+    scene.place("roravu", roravu_place).place("ride_end", {640, 0}, {}, Vec2{32, 512}).emerge();
+    ASSERT_TRUE(scene.run_until([&] { return scene.hero().riding; }, {Key::right}));
+    scene.run(1, {Key::right, Key::space});
+
+    ASSERT_TRUE(talk_opens(scene, {Key::right}));
+    EXPECT_GT(scene.hero().x, 600);
+    EXPECT_TRUE(scene.hero().on_ground);
+    hear_out(scene);
+    EXPECT_FALSE(scene.hero().riding);
+    EXPECT_EQ(scene.count<RoravuDone>(), 1);
 }
 
 TEST(Roravu, ThePadsThrowHerRiderByTheirOwnMeasure) {
@@ -171,6 +223,7 @@ TEST(Roravu, ThePadsThrowHerRiderByTheirOwnMeasure) {
             .place(pad, {roravu_place.x + 320, 200})
             .emerge();
         mount(scene);
+        scene.tap(Key::space);
         scene.run(30);
         scene.named(pad)->place_at(scene.hero().position());
         scene.run(1);

@@ -28,16 +28,19 @@ void Tovrik::touch_mounts() {
     }
 }
 
+// Seated, he stands: the fall gathered on the climb is spent, and his tall box reaches the floor at once.
 void Tovrik::sit_on(const Mount& seat, const Sprite& pose) {
     if (dead) return;
     riding = true;
     on_ground = true;
+    vspeed = 0;
+    fit_mask();
     show(pose);
     place_at({seat.x, seat.y - seat_height});
     ride.quiet_timer.arm(18);
 }
 
-// A ride is a chain of bounces: she never stays on the ground until it is over.
+// Once he is off the ground, a ride is a chain of bounces: every landing throws him up again.
 void Tovrik::bounce_on_mount() {
     Mount* seat = get(mount);
     if (!seat || ride.ejecting) return;

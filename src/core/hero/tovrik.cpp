@@ -60,7 +60,7 @@ void Tovrik::step() {
 
     skid();
     choose_pose();
-    mask = riding ? &spr_tovrik_ride_left : &spr_tovrik_jump_left;
+    fit_mask();
 
     walk_to_place();
     dance();
@@ -103,6 +103,10 @@ void Tovrik::move_on_ground() {
     meet_crates();
     ride_platform();
     buffered_jump();
+}
+
+void Tovrik::fit_mask() {
+    mask = riding ? &spr_tovrik_ride_left : &spr_tovrik_jump_left;
 }
 
 void Tovrik::contacts() {

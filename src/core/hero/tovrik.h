@@ -76,6 +76,7 @@ private:
     // tovrik.cpp
     void move_vertically();
     void move_on_ground();
+    void fit_mask();
     void breathe();
 
     // emergence.cpp

@@ -117,13 +117,6 @@ void Roravu::seat_hero_in(double frames) {
     for (TimerBlockKill& kill : all<TimerBlockKill>()) kill.remove();
 }
 
-// A rider does not stand again until the ride is over, so whatever she has still to say is said now.
-void Roravu::seat(Tovrik& rider) {
-    Steed::seat(rider);
-    notice_timer.cancel();
-    if (stage != Stage::done) stage = Stage::ready_to_talk;
-}
-
 RoravuDone::RoravuDone(Side facing) : Actor(standing[facing]) {}
 
 void RoravuDone::step() {

@@ -77,7 +77,6 @@ public:
 private:
     enum class Stage : std::uint8_t { waiting, noticed, ready_to_talk, done };
 
-    void seat(Tovrik& rider) override;
     void end_talk() { read_timer.arm(12); }
 
     Lines lines{"hello|hello"};
