@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "bosses/boss13/soup.h"
 #include "bosses/fight.h"
 #include "mechanics/crates/float_crate.h"
@@ -39,6 +41,32 @@ TEST(Boss13, HopsTwiceEachWayAndRegroupsBehindItsLeader) {
     EXPECT_NEAR(boss.x, loaf_place.x, 0.01);
     EXPECT_EQ(boss.y, loaf_place.y);
     EXPECT_THAT(places_behind_leader(scene), testing::ElementsAre(12, 24));
+}
+
+// Each slice's first hop after the fight starts, and the frames on which it shows a crouch.
+TEST(Boss13, SlicesHopThirtySixFramesApartAndCrouchOnlyOnLanding) {
+    Scene scene(Scene::hall());
+    std::vector<const Actor*> slices{&begin_moat_fight(scene)};
+    for (const Boss13Slice& slice : scene.world().all<Boss13Slice>()) slices.push_back(&slice);
+
+    std::vector<int> hopped(slices.size()), landed(slices.size());
+    std::vector<std::vector<int>> crouching(slices.size());
+    for (int frame = 1; frame <= 230; ++frame) {
+        scene.run(1);
+        for (std::size_t each = 0; each < slices.size(); ++each) {
+            const Actor& slice = *slices[each];
+            if (!hopped[each] && slice.vspeed < 0) hopped[each] = frame;
+            if (hopped[each] && !landed[each] && slice.vspeed == 0) landed[each] = frame;
+            if (slice.sprite_index->name.ends_with("_crouch")) crouching[each].push_back(frame);
+        }
+    }
+    EXPECT_THAT(hopped, testing::ElementsAre(42, 78, 114));
+    for (std::size_t each = 0; each < slices.size(); ++each) {
+        ASSERT_GT(landed[each], hopped[each] + 80);
+        std::vector<int> landing(6);
+        std::iota(landing.begin(), landing.end(), landed[each]);
+        EXPECT_EQ(crouching[each], landing) << "slice " << each + 1;
+    }
 }
 
 TEST(Boss13, OneRiseIsOneHitHoweverOftenItIsAskedFor) {

@@ -59,9 +59,11 @@ void Boss13::on_create() {
         create<Boss13Slice>({x + behind * slice_spacing, y}, depth + behind, 1 + behind);
 }
 
+// The others run their timers after this one's, so this very frame already counts toward their first hop.
 void Boss13::on_fight_start() {
-    int ahead = 0;
-    for_each_slice([&](Actor&, Slice& each) { each.hop_in(first_hop + hop_stagger * ahead++); });
+    slice.hop_in(first_hop);
+    double wait = first_hop + 1;
+    for (Boss13Slice& other : all<Boss13Slice>()) other.slice.hop_in(wait += hop_stagger);
 }
 
 void Boss13::run_timers() {

@@ -46,7 +46,6 @@ constexpr SliceLooks slice_looks[] = {
 constexpr Vec2 hop_speed{units(17.6), units(90)};
 constexpr int max_hops = 2;
 constexpr double crouch_frames = 6;
-constexpr double warning_frames = 18; // it crouches before a hop too, so that the hop can be seen coming
 constexpr double pause_between_hops = 108;
 constexpr double pause_between_runs = 180;
 
@@ -78,7 +77,6 @@ void Slice::run_timers(Actor& self) {
     if (self.due(hop_timer)) hop(self);
     if (self.due(stand_timer)) self.show(looks().stand[facing]);
     if (self.due(turn_timer)) turn(self);
-    if (hop_timer.armed() && hop_timer.frames_left() <= warning_frames) self.show(looks().crouch[facing]);
 }
 
 void Slice::hop(Actor& self) {
