@@ -28,9 +28,11 @@ TEST(HurtArea, DrainsAtTheGoalOfLevel49Alone) {
     }
 }
 
-TEST(HurtArea, WearsTheSeasLookInTheSeaOnTheSameBox) {
+TEST(HurtArea, WearsTheLookOfItsWorldOnTheSameBox) {
     std::vector<Box> boxes;
-    for (const auto& [room, look] : {std::pair{"Level22", &spr_hurt_area}, {"Level48", &spr_hurt_area_sea}}) {
+    for (const auto& [room, look] : {std::pair{"Level22", &spr_hurt_area},
+                                     {"Level48", &spr_hurt_area_sea},
+                                     {"Level40", &spr_bilge_pool}}) {
         Scene scene(Scene::hall(), room);
         scene.place("hurt_area", on_floor(800), {}, Vec2{320, 32}).emerge();
         const Actor& pool = *scene.named("hurt_area");
@@ -38,6 +40,7 @@ TEST(HurtArea, WearsTheSeasLookInTheSeaOnTheSameBox) {
         boxes.push_back(pool.box());
     }
     EXPECT_EQ(boxes[0], boxes[1]);
+    EXPECT_EQ(boxes[0], boxes[2]);
 }
 
 TEST(Quicksand, LeavesASecondToJumpOut) {

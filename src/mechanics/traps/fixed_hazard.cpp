@@ -54,8 +54,9 @@ BilgePool::BilgePool() : DeadlyPool(bilge) {}
 HurtArea::HurtArea() : DeadlyPool(slime) {}
 
 void HurtArea::on_create() {
-    // The Sea has its own slime, which keeps the shape and the box of the Sewer's.
+    // The Sea and the Port have pools of their own, in the shape and the box of the Sewer's slime.
     if (game().stage_type == StageType::sea) restyle(sea_slime);
+    if (game().stage_type == StageType::port) restyle(bilge);
     DeadlyPool::on_create();
 }
 
