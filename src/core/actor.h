@@ -106,6 +106,8 @@ public:
     Vec2 view_corner() const { return {game().camerax, game().cameray}; }
     Vec2 view_size() const { return {game().screen_width, game().screen_height}; }
     bool on_screen() const;
+    // Nothing this far out can come back into play: what would fly on for ever is let go there, so that
+    // the world stays small to copy.
     bool far_outside_room() const;
     // For a camera: shows the room from this corner, and publishes it.
     void set_view_corner(Vec2 corner);

@@ -13,7 +13,9 @@ namespace {
 
 constexpr double near_enough = 4;
 constexpr double hop_bonus = units(2);
-constexpr int longest_walk = 240; // frames; after this he counts as arrived, wherever he is
+// Frames. Then he counts as arrived wherever he stands, so that nothing in his way or under his feet can
+// keep the level from ending.
+constexpr int longest_walk = 240;
 constexpr double framing_offset = 32;
 
 } // namespace

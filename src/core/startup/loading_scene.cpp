@@ -50,6 +50,7 @@ void LoadingScene::watch_roravu() {
     stage = Stage::lingering;
 }
 
+// The title's start leads by the save, to the map or to a new game's first scene, so it waits for the save.
 void LoadingScene::leave_once_loaded() {
     const auto* global = first<Global>();
     if (global && global->load_pending()) return;

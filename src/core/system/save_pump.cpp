@@ -48,6 +48,7 @@ void SavePump::start_next(const GameState& game, const Services& services) {
         services.storage->open_group(loading_group);
         in_flight = services.storage->load(save_file_name);
     } else if (try_to_save && file_in_the_way) {
+        // What could not be read may still be the player's progress: it is kept aside, never saved over.
         in_flight = services.storage->set_aside(save_file_name);
     } else if (try_to_save) {
         try_to_save = false;

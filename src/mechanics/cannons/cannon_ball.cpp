@@ -27,7 +27,7 @@ void CannonBall::step() {
     if (terrain_ahead() || object_ahead())
         burst_ball();
     else if (far_outside_room())
-        remove();
+        remove(); // one that meets nothing would fly on for ever
 }
 
 bool CannonBall::terrain_ahead() const {

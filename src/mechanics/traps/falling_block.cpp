@@ -25,6 +25,7 @@ bool FallingBlock::column_ends_at(double column_x, double row_y) {
     const double grid_y = to_pixel(row_y / tile_size) * tile_size;
     bool past_sand = false;
     for (const Quicksand& sand : all<Quicksand>()) {
+        // Sand under any part of it takes it, or it could come to rest buried in a pit it only half covers.
         if (sand.bbox_right() < bbox_left() || sand.bbox_left() > bbox_right()) continue;
         if (nearly_equal(sand.y, grid_y)) quicksand_y = sand.y;
         past_sand = past_sand || (quicksand_y == sand.y && grid_y > sand.y);

@@ -14,7 +14,7 @@ namespace {
 constexpr const Font& font = cutscene_font_white;
 constexpr double gap = 30;
 constexpr double top_line = 12;
-constexpr double longest_heading = 300;
+constexpr double longest_heading = 300; // a boss's name and its badges, which the best time must not cover
 
 constexpr std::string_view boss_names[] = {"PIZZA SLICE", "MR TURTLE FACTS", "ZARO", "PARTY TIME",
                                            "LORD VIDERA"};

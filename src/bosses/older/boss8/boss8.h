@@ -40,6 +40,7 @@ public:
     Boss8SmallHeart();
 
     void step() override {
+        // With no ceiling over it, it would rise for ever, so far above the room it goes.
         if (blocked_above() || far_outside_room()) remove();
     }
 };

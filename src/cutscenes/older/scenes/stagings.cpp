@@ -15,7 +15,8 @@ constexpr Parallax meadow[] = {{"Background_1", 1, 1, view_height - 256},
 constexpr Parallax swamp[] = {{"Background_1", 1, 1, view_height - 360},
                               {"Background_2", {}, 1, view_height - 400}};
 
-// Only the two scenes that a level can lead into have a way on.
+// Only the two scenes that a level can lead into have a way on: behind closed bars the game would stand
+// there for good.
 constexpr Staging stagings[] = {
     {.room = "CutsceneIntro", .parallax = level},
     {.room = "CutsceneBeach", .parallax = level},
