@@ -3,6 +3,7 @@
 #include "baked/sounds.h"
 #include "core/system/global.h"
 #include "core/system/save_file.h"
+#include "menus/progress.h"
 #include "support/scene.h"
 
 namespace sorvane {
@@ -64,6 +65,7 @@ TEST(SaveFile, ABadLineCostsOnlyItself) {
         "vibrate=",
         "custom_direction_hint_pos=nan",
         "stars_list=0,51,x",
+        "stars_list=1,2,10,20,30,40,50",
         "best_times=00:01:00",
         "best_times=" + fifty("00:01:00", "00:61:00"),
         "best_times=" + fifty("00:01:00", "00:01:00") + ",00:01:00",
@@ -176,6 +178,23 @@ TEST_F(Saving, SetsADamagedFileAsideAndKeepsWhatWasGood) {
     launch(cut);
     EXPECT_EQ(storage.files.at(file + ".damaged"), cut);
     EXPECT_EQ(on_disk().stars_list, a_good_way_in().stars_list);
+}
+
+TEST_F(Saving, StarsNamedForLevelsWithoutOneAreNeitherCountedNorShown) {
+    SavedValues edited;
+    for (int level = 1; level <= level_count; ++level) {
+        if (level < 3 || level > 9) edited.stars_list.push_back(level);
+    }
+    ASSERT_EQ(edited.stars_list.size(), star_count);
+    launch(write_save(edited));
+    scene.world().enter("MapJungle");
+    scene.run(60);
+
+    EXPECT_EQ(scene.game().stars_list.size(), star_count - 7);
+    EXPECT_FALSE(holds_star(scene.game(), 1));
+    EXPECT_TRUE(holds_star(scene.game(), 11));
+    EXPECT_FALSE(scene.game().possum_mode_unlocked);
+    EXPECT_EQ(on_disk().stars_list, scene.game().stars_list);
 }
 
 TEST_F(Saving, SetsAnUnreadableFileAsideOnce) {

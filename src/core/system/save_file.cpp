@@ -125,6 +125,11 @@ bool read(std::string_view text, std::array<Entry, level_count>& by_level) {
     return true;
 }
 
+// A hand-edited list may name levels that hold no star, and those would count toward every star.
+bool drop_starless_levels(std::vector<int>& stars) {
+    return std::erase_if(stars, [](int level) { return !has_star(level); }) > 0;
+}
+
 SavedValues defaults_with_lists_of(const SavedValues& values) {
     SavedValues defaults;
     defaults.stars_list = values.stars_list;
@@ -153,12 +158,13 @@ SaveCondition read_save(std::string_view bytes, SavedValues& values) {
     for_each_key(loaded, [&](std::string_view key, auto& value) {
         if (const auto found = ini.find(section, key); found && read(*found, value)) ++good_keys;
     });
+    const bool starless = drop_starless_levels(loaded.stars_list);
     loaded.highest_level = std::max(loaded.highest_level, values.highest_level);
     values = loaded;
 
     const bool more_behind_the_end = bytes.find_first_not_of('\0', text.size()) != std::string_view::npos;
-    return good_keys == ini.statements() && !more_behind_the_end ? SaveCondition::whole
-                                                                 : SaveCondition::damaged;
+    return good_keys == ini.statements() && !starless && !more_behind_the_end ? SaveCondition::whole
+                                                                              : SaveCondition::damaged;
 }
 
 } // namespace sorvane
