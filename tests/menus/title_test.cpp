@@ -1,8 +1,10 @@
 #include "menus/title/title.h"
 
 #include "baked/sounds.h"
+#include "core/fonts.h"
 #include "menu_scene.h"
 #include "menus/progress.h"
+#include "platform/graphics/picture.h"
 
 namespace sorvane {
 namespace {
@@ -52,6 +54,28 @@ TEST(Title, APadWithoutAUserGoesThroughTheAccountPicker) {
     EXPECT_EQ(menu.scene.the<Title>().prompt(), "{ START GAME");
     EXPECT_EQ(menu.game().playing_index, 1);
     EXPECT_TRUE(menu.game().xbox_signed_in);
+}
+
+// Where the glyph of that character stands in the drawn frame.
+std::optional<double> left_of_glyph(const Picture& picture, const Font& font, std::string_view character) {
+    const int frame = font.frames_of(character).front();
+    for (const DrawCommand& command : picture.commands) {
+        const auto* glyph = std::get_if<DrawSprite>(&command);
+        if (glyph && glyph->sprite == &font.sprite() && glyph->frame == frame) return glyph->at.x;
+    }
+    return std::nullopt;
+}
+
+TEST(Title, ThePairedPromptsButtonSignsStandInOneColumn) {
+    MenuScene menu(OperatingSystem::xbox_one);
+    menu.enter("Title");
+    menu.play("40; 2 sign_in; 6 pad=face1; 20");
+    ASSERT_EQ(menu.scene.the<Title>().prompt(), "{ START GAME");
+
+    const Picture picture = menu.scene.world().draw();
+    const auto start_sign = left_of_glyph(picture, cutscene_font_shadow, "{");
+    ASSERT_TRUE(start_sign.has_value());
+    EXPECT_EQ(start_sign, left_of_glyph(picture, cutscene_font_shadow, "}"));
 }
 
 TEST(Title, ThePhoneSettingsSwitchSaveAndHoldOffTheStart) {

@@ -1,5 +1,8 @@
 #include "menus/title/title.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "art/menus/title.h"
 #include "baked/sounds.h"
 #include "core/fonts.h"
@@ -17,6 +20,7 @@ namespace {
 
 constexpr double flash_frames = 12;
 constexpr double settings_strip = 64; // a touch this near the top is meant for the gear
+constexpr std::string_view change_user_line = "} CHANGE USER";
 
 } // namespace
 
@@ -110,9 +114,17 @@ void Title::draw(Canvas& canvas) const {
 
 void Title::draw_prompts(Canvas& canvas) const {
     const Vec2 under_logo = view_corner() + view_size() / 2 + Vec2{0, spr_logo.height - 94.0};
-    canvas.text(cutscene_font_shadow, prompt(), under_logo, {.align = Align::centre});
-    if (!pairing.paired()) return;
-    canvas.text(cutscene_font_shadow, "} CHANGE USER", under_logo + Vec2{0, 34}, {.align = Align::centre});
+    const std::string first_line = prompt();
+    if (!pairing.paired()) {
+        canvas.text(cutscene_font_shadow, first_line, under_logo, {.align = Align::centre});
+        return;
+    }
+    // The pair is centred as one block, so that its two button signs stand in one column.
+    const double widest =
+        std::max(cutscene_font_shadow.width(first_line), cutscene_font_shadow.width(change_user_line));
+    const Vec2 left_edge{under_logo.x - std::floor(widest / 2), under_logo.y};
+    canvas.text(cutscene_font_shadow, first_line, left_edge);
+    canvas.text(cutscene_font_shadow, change_user_line, left_edge + Vec2{0, 34});
 }
 
 void Title::draw_gamer(Canvas& canvas) const {
