@@ -32,14 +32,14 @@ constexpr Entrance sewer_entrances[] = {
      .at{-48, 525},
      .speed{units(34), 0},
      .picture = &spr_tovrik_walk_right},
-    {.frame = 300, .kind = daikon, .at{-260, 208}, .speed{units(24), 0}, .depth = layer::back_instances},
+    {.frame = 300, .kind = daikon, .at{-260, 262}, .speed{units(24), 0}, .depth = layer::back_instances},
 };
 
 constexpr Entrance port_entrances[] = {{264, CutsceneHook::name, {-48, -371}, {units(24), 0}}};
 
-// In front of the sea bed that it rises out of, and behind the bars.
+// Out from behind the sea bed, and behind the bars.
 constexpr Entrance sea_entrances[] = {
-    {270, CutsceneBubble::name, {-94, 0}, {0, units(-8)}, From::mid_bottom, layer::front_instances},
+    {270, CutsceneBubble::name, {-94, 0}, {0, units(-8)}, From::mid_bottom, layer::instances},
 };
 
 constexpr Script live_scripts[] = {
