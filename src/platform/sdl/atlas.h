@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/graphics/sprite.h"
+#include "platform/sdl/patches.h"
 
 #include <SDL.h>
 
@@ -16,7 +17,8 @@ struct Cel {
     SDL_Rect source{};
     SDL_Point offset{}; // of its top-left corner from the sprite's origin
     bool opaque = false;
-    SDL_Texture* texture = nullptr; // once its page is loaded
+    SDL_Texture* texture = nullptr;              // once its page is loaded
+    const std::vector<Patch>* patches = nullptr; // the same, for a cel that is not opaque
 };
 
 // Where the frames of one art file lie on its pages, at one density.
@@ -26,6 +28,14 @@ public:
     explicit Atlas(std::string stem);
 
     const Cel& cel(const Sprite& sprite, int frame) const;
+    template <class Visit>
+    void for_each_cel_on(int page, Visit visit) const {
+        for (const auto& [name, cels] : sprites_) {
+            for (const Cel& cel : cels) {
+                if (cel.page == page) visit(cel);
+            }
+        }
+    }
     std::string path_of_page(int page) const { return stem_ + "." + std::to_string(page) + ".png"; }
 
 private:

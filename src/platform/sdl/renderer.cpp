@@ -30,6 +30,14 @@ void apply(const Look& look, const Cel& cel) {
     SDL_SetTextureBlendMode(cel.texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
+// Drawn just as it lies on its sheet, so that its patches can be drawn one by one to the same effect.
+bool as_on_sheet(const Look& look) {
+    const bool untinted =
+        look.effect == Effect::white || (look.effect == Effect::none && look.tint == colours::white);
+    return untinted && look.xscale == 1 && look.yscale == 1 && look.angle == 0 &&
+           alpha_byte(look.alpha) == SDL_ALPHA_OPAQUE;
+}
+
 // One axis of a cel on the frame: which of its pixels are drawn, and where.
 struct Span {
     int source_start;
@@ -94,35 +102,72 @@ void Renderer::fit_to(const Picture& picture, int density) {
 }
 
 void Renderer::play_all(const Picture& picture) {
-    clear_to_black(device_);
+    if (picture.commands.empty() || !hides_frame(picture.commands.front())) clear_to_black(device_);
     for (const DrawCommand& command : picture.commands)
         std::visit([this](const auto& each) { play(each); }, command);
     sheets_.end_frame();
 }
 
-void Renderer::play(const DrawSprite& command) {
-    const Look& look = command.look;
-    const Cel cel = sheets_.cel(*command.sprite, command.frame, density_, look.effect == Effect::white);
+// Most rooms begin with a backdrop that hides the whole frame, which makes clearing it first a waste.
+bool Renderer::hides_frame(const DrawCommand& first) {
+    const auto* command = std::get_if<DrawSprite>(&first);
+    if (!command) return false;
+    const Look& look = command->look;
+    const Cel cel = sheets_.cel(*command->sprite, command->frame, density_, look.effect == Effect::white);
+    const bool covers = cel.opaque && alpha_byte(look.alpha) == SDL_ALPHA_OPAQUE && look.angle == 0 &&
+                        look.xscale > 0 && look.yscale > 0;
+    const SDL_Rect target = placing(*command, cel).target;
+    return covers && target.x <= 0 && target.y <= 0 && target.x + target.w >= size_.x &&
+           target.y + target.h >= size_.y;
+}
 
+Renderer::Placing Renderer::placing(const DrawSprite& command, const Cel& cel) const {
+    const Look& look = command.look;
     const SDL_Point origin{to_pixel(command.at.x), to_pixel(command.at.y)};
     const bool upright = look.angle == 0;
     const Span across = upright ? place_visible(origin.x, cel.offset.x, cel.source.w, look.xscale, size_.x)
                                 : place(origin.x, cel.offset.x, 0, cel.source.w, look.xscale);
     const Span down = upright ? place_visible(origin.y, cel.offset.y, cel.source.h, look.yscale, size_.y)
                               : place(origin.y, cel.offset.y, 0, cel.source.h, look.yscale);
-    if (across.length == 0 || down.length == 0) return;
+    return {{cel.source.x + across.source_start, cel.source.y + down.source_start, across.source_length,
+             down.source_length},
+            {across.start, down.start, across.length, down.length},
+            origin};
+}
+
+void Renderer::play(const DrawSprite& command) {
+    const Look& look = command.look;
+    const Cel cel = sheets_.cel(*command.sprite, command.frame, density_, look.effect == Effect::white);
+    const auto [source, target, origin] = placing(command, cel);
+    if (target.w == 0 || target.h == 0) return;
 
     apply(look, cel);
-    const SDL_Rect source{cel.source.x + across.source_start, cel.source.y + down.source_start,
-                          across.source_length, down.source_length};
-    const SDL_Rect target{across.start, down.start, across.length, down.length};
     const int flip = (look.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (look.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
-    if (upright && flip == SDL_FLIP_NONE) {
+    if (cel.patches && as_on_sheet(look) && !on_layer()) {
+        play_patches(cel, source, target);
+    } else if (look.angle == 0 && flip == SDL_FLIP_NONE) {
         SDL_RenderCopy(device_, cel.texture, &source, &target);
     } else {
         const SDL_Point pivot{origin.x - target.x, origin.y - target.y};
         SDL_RenderCopyEx(device_, cel.texture, &source, &target, -look.angle, &pivot,
                          static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+// A layer keeps the alpha that it is given, which the patches are not known to keep alike.
+bool Renderer::on_layer() const {
+    return layer_ && SDL_GetRenderTarget(device_) == layer_.get();
+}
+
+void Renderer::play_patches(const Cel& cel, const SDL_Rect& source, const SDL_Rect& target) {
+    for (const Patch& patch : *cel.patches) {
+        const SDL_Rect area{cel.source.x + patch.area.x, cel.source.y + patch.area.y, patch.area.w,
+                            patch.area.h};
+        SDL_Rect shown{};
+        if (SDL_IntersectRect(&area, &source, &shown) == SDL_FALSE) continue;
+        const SDL_Rect onto{target.x + shown.x - source.x, target.y + shown.y - source.y, shown.w, shown.h};
+        SDL_SetTextureBlendMode(cel.texture, patch.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(device_, cel.texture, &shown, &onto);
     }
 }
 

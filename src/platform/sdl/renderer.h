@@ -19,9 +19,20 @@ public:
     bool draw_directly(const Picture& picture, int density);
 
 private:
+    // Where a cel lands: which of its pixels are drawn, onto which, and its origin there.
+    struct Placing {
+        SDL_Rect source;
+        SDL_Rect target;
+        SDL_Point origin;
+    };
+
     void fit_to(const Picture& picture, int density);
     void play_all(const Picture& picture);
+    bool hides_frame(const DrawCommand& first);
+    Placing placing(const DrawSprite& command, const Cel& cel) const;
     void play(const DrawSprite& command);
+    void play_patches(const Cel& cel, const SDL_Rect& source, const SDL_Rect& target);
+    bool on_layer() const;
     void play(const DrawRectangle& command);
     void play(const DrawWave& wave);
     void play(const BeginLayer& command);

@@ -42,6 +42,10 @@ Cel Sheets::cel(const Sprite& sprite, int frame, int density, bool white) {
     if (page == pages_.end()) page = pages_.emplace(key, load(key, density)).first;
     page->second.last_drawn = frame_;
     cel.texture = page->second.texture.get();
+    if (const auto patches = page->second.patches.find({cel.source.x, cel.source.y});
+        patches != page->second.patches.end()) {
+        cel.patches = &patches->second;
+    }
     return cel;
 }
 
@@ -63,7 +67,12 @@ Sheets::Page Sheets::load(const PageKey& key, int density) {
         required(SDL_CreateTexture(device_, format, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h), path));
     if (SDL_UpdateTexture(texture.get(), nullptr, pixels->pixels, pixels->pitch) != 0) fail(path);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return {std::move(texture), view_pixels};
+    Page page{std::move(texture), view_pixels};
+    key.atlas->for_each_cel_on(key.number, [&](const Cel& cel) {
+        if (!cel.opaque)
+            page.patches.try_emplace({cel.source.x, cel.source.y}, patches_of(*pixels, cel.source));
+    });
+    return page;
 }
 
 void Sheets::make_room(long long view_pixels) {

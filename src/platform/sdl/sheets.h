@@ -25,6 +25,8 @@ private:
         Texture texture;
         long long view_pixels = 0;
         long long last_drawn = 0; // frame
+        // Of each cel that is not opaque, by its corner.
+        std::map<std::pair<int, int>, std::vector<Patch>> patches;
     };
     struct PageKey {
         const Atlas* atlas;

@@ -19,6 +19,8 @@ constexpr Uint32 black = 0;
 
 // A bar that lies to the right of its origin: red from 0 to 10, blue from 10 to 20, and 8 thick.
 constexpr Sprite bar{.name = "bar", .sheet = "test", .width = 20, .height = 8, .origin_y = 4};
+// Clear from 0 to 10, faintly red for two, then blue to 20; 8 high. Its origin is its top-left corner.
+constexpr Sprite post{.name = "post", .sheet = "test", .width = 20, .height = 8};
 
 class RendererTest : public testing::Test {
 protected:
@@ -28,15 +30,21 @@ protected:
     void bake(int density) const {
         const fs::path sheets = folder / "sheets" / (std::to_string(density) + "x");
         fs::create_directories(sheets);
-        const Surface page(SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, SDL_PIXELFORMAT_ARGB8888));
+        const Surface page(SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_ARGB8888));
         SDL_Rect half{3, 5, 10 * density, 8 * density};
         for (const Uint32 colour : {red, blue}) {
             SDL_FillRect(page.get(), &half, 0xff000000 | colour);
             half.x += half.w;
         }
+        const int post_top = 6 + 8 * density;
+        SDL_Rect faint{3 + 10 * density, post_top, 2 * density, 8 * density};
+        SDL_FillRect(page.get(), &faint, 0x80000000 | red);
+        SDL_Rect solid{3 + 12 * density, post_top, 8 * density, 8 * density};
+        SDL_FillRect(page.get(), &solid, 0xff000000 | blue);
         IMG_SavePNG(page.get(), (sheets / "test.0.png").c_str());
         std::ofstream(sheets / "test.atlas")
-            << "bar 0 0 3 5 " << 20 * density << ' ' << 8 * density << " 0 " << -4 * density << " 1\n";
+            << "bar 0 0 3 5 " << 20 * density << ' ' << 8 * density << " 0 " << -4 * density << " 1\n"
+            << "post 0 0 3 " << post_top << ' ' << 20 * density << ' ' << 8 * density << " 0 0 0\n";
     }
 
     static void expect_colour(const Surface& pixels, Vec2 at, Uint32 colour) {
@@ -82,6 +90,25 @@ TEST_F(RendererTest, LooksWorkAboutTheOriginAtBothDensities) {
     }
 }
 
+TEST_F(RendererTest, ASpriteWithClearPartsIsTheSameWholeOrCutByTheEdge) {
+    for (const int density : {1, 2}) {
+        SCOPED_TRACE(density);
+        canvas.sprite(post, 0, {-11, 10});
+        canvas.sprite(post, 0, {50, 10});
+        const Surface pixels = offscreen.render(canvas.finish(), density);
+        for (const double left : {-11.0, 50.0}) {
+            const auto probe = [&](double x, Uint32 colour) {
+                if (left + x >= 0) expect_colour(pixels, Vec2{left + x, 14} * density, colour);
+            };
+            probe(5, black);
+            probe(11, 0x800000);
+            probe(12, blue);
+            probe(19, blue);
+            probe(20, black);
+        }
+    }
+}
+
 TEST_F(RendererTest, AWaveBendsWhatCameBeforeItAndBaresNoEdge) {
     canvas.rectangle({0, 0}, {50, 100}, {255, 0, 0});
     canvas.wave(Wave::sea, 0);
@@ -115,7 +142,7 @@ TEST_F(RendererTest, AMissingOrDamagedSheetIsNamed) {
     fs::remove(folder / "sheets/1x/test.0.png");
     EXPECT_THAT([&] { offscreen.render(picture, 1); }, names("1x/test.0.png"));
     std::ofstream(folder / "sheets/2x/test.atlas", std::ios::app) << "bar 1 0 3\n";
-    EXPECT_THAT([&] { offscreen.render(picture, 2); }, names("2x/test.atlas:2"));
+    EXPECT_THAT([&] { offscreen.render(picture, 2); }, names("2x/test.atlas:3"));
 }
 
 } // namespace
