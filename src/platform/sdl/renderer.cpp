@@ -84,10 +84,17 @@ bool Renderer::draw_directly(const Picture& picture, int density) {
     const auto is_flat = [](const DrawCommand& command) {
         return std::holds_alternative<DrawSprite>(command) || std::holds_alternative<DrawRectangle>(command);
     };
-    if (!std::ranges::all_of(picture.commands, is_flat)) return false;
+    const auto is_wave = [](const DrawCommand& command) { return std::holds_alternative<DrawWave>(command); };
+    const auto waves = std::ranges::count_if(picture.commands, is_wave);
+    if (waves > 1 || std::ranges::count_if(picture.commands, is_flat) + waves != std::ssize(picture.commands))
+        return false;
     fit_to(picture, density);
-    SDL_SetRenderTarget(device_, nullptr);
+    // What a wave bends must lie in a texture, which the window is not; the bent copy goes onto the window.
+    bending_onto_window_ = waves == 1;
+    if (bending_onto_window_ && !frame_) frame_ = make_target();
+    SDL_SetRenderTarget(device_, bending_onto_window_ ? frame_.get() : nullptr);
     play_all(picture);
+    bending_onto_window_ = false;
     return true;
 }
 
@@ -184,9 +191,13 @@ void Renderer::play(const DrawRectangle& command) {
 }
 
 void Renderer::play(const DrawWave& wave) {
+    if (bending_onto_window_) {
+        copy_bent(frame_.get(), nullptr, wave);
+        return;
+    }
     if (!unbent_frame_) unbent_frame_ = make_target();
     std::swap(frame_, unbent_frame_);
-    copy_bent(unbent_frame_.get(), wave);
+    copy_bent(unbent_frame_.get(), frame_.get(), wave);
 }
 
 void Renderer::play(const BeginLayer& /*command*/) {
@@ -198,12 +209,12 @@ void Renderer::play(const BeginLayer& /*command*/) {
 }
 
 void Renderer::play(const EndLayer& command) {
-    if (SDL_GetRenderTarget(device_) == layer_.get()) copy_bent(layer_.get(), command.wave);
+    if (SDL_GetRenderTarget(device_) == layer_.get()) copy_bent(layer_.get(), frame_.get(), command.wave);
 }
 
 // Rows that move alike are copied as one band: a few dozen plain copies, where a shader would need a GPU.
-void Renderer::copy_bent(SDL_Texture* unbent, const DrawWave& wave) {
-    SDL_SetRenderTarget(device_, frame_.get());
+void Renderer::copy_bent(SDL_Texture* unbent, SDL_Texture* onto, const DrawWave& wave) {
+    SDL_SetRenderTarget(device_, onto);
     const double density = density_;
     const auto shift_of = [&](int row) {
         return to_pixel(wave.shift_of_row(row / density, size_.y / density));

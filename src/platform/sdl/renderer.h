@@ -15,7 +15,8 @@ public:
 
     // Draws at 1 or 2 pixels to the view's one. The texture is the renderer's own, and is left as the target.
     SDL_Texture* draw(const Picture& picture, int density);
-    // Straight into a window of just that size, which saves a copy. False for a picture that bends.
+    // Straight into a window of just that size, which saves a copy. False for a picture that bends more than
+    // once or in a layer.
     bool draw_directly(const Picture& picture, int density);
 
 private:
@@ -37,7 +38,8 @@ private:
     void play(const DrawWave& wave);
     void play(const BeginLayer& command);
     void play(const EndLayer& command);
-    void copy_bent(SDL_Texture* unbent, const DrawWave& wave);
+    // Onto the window where `onto` is null.
+    void copy_bent(SDL_Texture* unbent, SDL_Texture* onto, const DrawWave& wave);
     void copy_band(SDL_Texture* unbent, int top, int bottom, int shift);
     Texture make_target(Uint32 format = SDL_PIXELFORMAT_RGB888) const;
     int to_pixel(double view_position) const;
@@ -49,6 +51,7 @@ private:
     Texture frame_;
     Texture unbent_frame_;
     Texture layer_;
+    bool bending_onto_window_ = false;
 };
 
 void clear_to_black(SDL_Renderer* device);

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <fstream>
 
 namespace sorvane::sdl {
@@ -131,6 +132,37 @@ TEST_F(RendererTest, ALayerIsBentAloneAndLetsWhatIsBehindItShow) {
     expect_colour(pixels, {50, 0}, blue);
     expect_colour(pixels, {50, crest}, red);
     expect_colour(pixels, {80, crest}, black);
+}
+
+// The window's own pixels, as they are before it shows them.
+Surface read_back(SDL_Renderer* device, int width, int height) {
+    const Surface pixels(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
+    SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGB888, pixels->pixels, pixels->pitch);
+    return Surface(SDL_ConvertSurfaceFormat(pixels.get(), SDL_PIXELFORMAT_RGB24, 0));
+}
+
+TEST_F(RendererTest, AWindowOfTheViewsSizeShowsWhatAFrameWouldHold) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const Subsystem video(SDL_INIT_VIDEO);
+    ASSERT_TRUE(video.running());
+    const Owned<SDL_Window, SDL_DestroyWindow> window(SDL_CreateWindow("test", 0, 0, 100, 100, 0));
+    const Device device(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    Renderer renderer(device.get(), folder);
+
+    for (const bool bent : {false, true}) {
+        SCOPED_TRACE(bent ? "bent" : "flat");
+        canvas.rectangle({0, 0}, {70, 100}, {255, 0, 0});
+        canvas.sprite(post, 0, {-11, 40});
+        if (bent) canvas.wave(Wave::sea, 120);
+        canvas.sprite(post, 0, {50, 60});
+        const Picture picture = canvas.finish();
+        ASSERT_TRUE(renderer.draw_directly(picture, 1));
+        const Surface shown = read_back(device.get(), 100, 100);
+        renderer.draw(picture, 1);
+        const Surface framed = read_back(device.get(), 100, 100);
+        EXPECT_EQ(0,
+                  std::memcmp(shown->pixels, framed->pixels, static_cast<std::size_t>(shown->pitch) * 100));
+    }
 }
 
 TEST_F(RendererTest, AMissingOrDamagedSheetIsNamed) {
