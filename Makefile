@@ -16,7 +16,7 @@ ifneq ($(PRESET),release)
 BORROWED := -DSORVANE_BAKED_IN=$(CURDIR)/build/release
 endif
 
-.PHONY: all play test bench fuzz fuzz-readers record install format check-style tidy assets configure clean
+.PHONY: all play test bench measure fuzz fuzz-readers record install format check-style tidy assets configure clean
 
 all: configure
 	$(COMPILE)
@@ -31,6 +31,12 @@ test: all
 bench: configure
 	$(COMPILE) --target sorvane-bench
 	$(BUILD)/bin/sorvane-bench
+
+# `make measure LEVELS="Level1 Level45"`: the share of a core that the game takes in a window without a GPU.
+measure: configure
+	$(call need,xvfb)
+	$(COMPILE) --target sorvane-sim
+	tools/scripts/measure-share $(BUILD) $(or $(LEVELS),Level1)
 
 fuzz: configure
 	$(COMPILE) --target sorvane-sim
