@@ -35,7 +35,9 @@ protected:
                     return patch.opaque && SDL_PointInRect(&pixel, &patch.area);
                 });
                 ASSERT_EQ(holding, alpha_at(x, y) == 0 ? std::min<long>(holding, 1) : 1) << x << "," << y;
-                if (opaque_holding > 0) ASSERT_EQ(alpha_at(x, y), SDL_ALPHA_OPAQUE) << x << "," << y;
+                if (opaque_holding > 0) {
+                    ASSERT_EQ(alpha_at(x, y), SDL_ALPHA_OPAQUE) << x << "," << y;
+                }
             }
         }
     }
