@@ -30,7 +30,7 @@ void expect_solved(Scene& scene, const Hints& hints = {}) {
     const World start = scene.start().world();
     const SearchResult result = search(start, {.hints = hints, .time_limit = 600});
     ASSERT_TRUE(result.found);
-    for (const Move move : trim(start, result.moves, false, 1)) play(scene.world(), move);
+    for (const Move move : trim(start, result.moves, false, 0, 1)) play(scene.world(), move);
     EXPECT_TRUE(scene.hero().exiting);
 }
 

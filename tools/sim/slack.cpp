@@ -4,6 +4,7 @@
 
 #include "core/hero/tovrik.h"
 #include "core/roles/solidity.h"
+#include "platform/hash.h"
 
 namespace sorvane::sim {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 // The inputs frame by frame, as they are or with one line and all after it moved.
 class Tape {
 public:
-    explicit Tape(const Inputs& inputs) : inputs_(inputs) {
+    Tape(const Inputs& inputs, Plan inputs_are) : plan(inputs_are), inputs_(inputs) {
         starts_.reserve(inputs.size() + 1);
         long long frame = 0;
         for (const Stretch& stretch : inputs) {
@@ -23,6 +24,7 @@ public:
     }
 
     long long start_of(std::size_t line) const { return starts_[line]; }
+    long long length() const { return starts_.back(); }
 
     const InputFrame& held(long long frame) const {
         if (frame < 0 || frame >= std::ssize(line_of_)) return nothing_;
@@ -35,6 +37,8 @@ public:
         if (frame < change + shift) return held(std::min(frame, change - 1));
         return held(frame - shift);
     }
+
+    const Plan plan;
 
 private:
     const Inputs& inputs_;
@@ -73,6 +77,7 @@ std::string cause_of_death(const World& world, const Tovrik& hero) {
 // anything does; he is safe once the room is left.
 std::optional<std::string> death_before(World world, long long from, long long until, const Tape& tape,
                                         long long change, int shift) {
+    if (tape.plan == Plan::beginning) until = std::min(until, tape.length() + shift);
     const Room* room = &world.room();
     for (long long frame = from; frame < until; ++frame) {
         world.step(tape.held(frame, change, shift));
@@ -89,6 +94,14 @@ struct Sides {
     Window window{};
     std::string earlier{}; // what ends the window on that side, if a death does
     std::string later{};
+
+    Measure told(int needed) const {
+        Measure result{window};
+        if (window.width() >= needed) return result;
+        if (!earlier.empty()) result.cause = "earlier, " + earlier;
+        if (!later.empty()) result.cause += (result.cause.empty() ? "later, " : "; later, ") + later;
+        return result;
+    }
 };
 
 Sides measure(const World& before, long long at, const Tape& tape, std::size_t line, int needed) {
@@ -114,6 +127,21 @@ Sides measure(const World& before, long long at, const Tape& tape, std::size_t l
     return sides;
 }
 
+// What a change's window depends on: the world that it is measured from, and all that is held from there
+// until he has lived long enough after its latest shift.
+std::uint64_t situation_of(const World& before, long long at, const Tape& tape, long long change,
+                           int needed) {
+    Hash hash;
+    hash.add(before.hash()).add(change - at);
+    for (long long frame = at; frame < change + needed + slack_horizon; ++frame) {
+        const Keys keys = tape.held(frame).keys;
+        for (const Key key : {Key::left, Key::right, Key::up, Key::down, Key::space, Key::enter, Key::escape,
+                              Key::p, Key::t, Key::other})
+            hash.add(keys.has(key));
+    }
+    return hash.value();
+}
+
 std::string frames(int count) {
     return std::to_string(count) + (count == 1 ? " frame" : " frames");
 }
@@ -128,27 +156,46 @@ int slack_needed(Mode mode) {
     return mode == Mode::possum ? 5 : 7;
 }
 
-Measure measure_window(const World& before, long long at, const Inputs& inputs, std::size_t line,
-                       int needed) {
-    const Sides sides = measure(before, at, Tape(inputs), line, needed);
-    Measure result{sides.window};
-    if (sides.window.width() >= needed) return result;
-    if (!sides.earlier.empty()) result.cause = "earlier, " + sides.earlier;
-    if (!sides.later.empty()) result.cause += (result.cause.empty() ? "later, " : "; later, ") + sides.later;
-    return result;
+Measure measure_window(const World& before, long long at, const Inputs& inputs, std::size_t line, int needed,
+                       Plan plan) {
+    return measure(before, at, Tape(inputs, plan), line, needed).told(needed);
 }
 
-std::vector<TightChange> tight_changes(const World& start, const Inputs& inputs, int needed) {
-    const Tape tape(inputs);
+bool lives_through(const World& before, long long at, const Inputs& inputs, std::size_t line, int shift,
+                   int horizon, Plan plan) {
+    const Tape tape(inputs, plan);
+    const long long change = tape.start_of(line);
+    return !death_before(before, at, change + shift + horizon, tape, change, shift);
+}
+
+std::optional<Window> WindowMemo::find(std::uint64_t situation) const {
+    const std::scoped_lock lock(mutex_);
+    const auto known = windows_.find(situation);
+    if (known == windows_.end()) return std::nullopt;
+    return known->second;
+}
+
+void WindowMemo::keep(std::uint64_t situation, Window window) {
+    const std::scoped_lock lock(mutex_);
+    windows_.emplace(situation, window);
+}
+
+std::vector<TightChange> tight_changes(const World& start, const Inputs& inputs, int needed, std::size_t most,
+                                       WindowMemo* memo) {
+    const Tape tape(inputs, Plan::whole);
     World world = start;
     long long frame = 0;
     std::vector<TightChange> tight;
-    for (std::size_t line = 1; line < inputs.size(); ++line) {
+    for (std::size_t line = 1; line < inputs.size() && tight.size() < most; ++line) {
         const long long change = tape.start_of(line);
         for (const long long at = std::max(0LL, change - (needed - 1)); frame < at; ++frame)
             world.step(tape.held(frame));
 
-        const Measure found = measure_window(world, frame, inputs, line, needed);
+        const std::uint64_t situation = memo ? situation_of(world, frame, tape, change, needed) : 0;
+        const std::optional<Window> known = memo ? memo->find(situation) : std::nullopt;
+        const Measure found =
+            known ? Measure{*known} : measure(world, frame, tape, line, needed).told(needed);
+        if (memo && !known) memo->keep(situation, found.window);
         if (found.window.width() >= needed) continue;
         const Tovrik* hero = world.first<Tovrik>();
         tight.push_back({change, hero ? hero->position() : Vec2{}, found.window, found.cause});

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/world/world.h"
@@ -32,19 +35,40 @@ struct TightChange {
     std::string cause{}; // what kills him just outside the window
 };
 
+// Windows once measured, for plans that share them: the same world before a change, and the same keys held
+// from there for as long as its window depends on them, give the same window. Any thread may use it.
+class WindowMemo {
+public:
+    std::optional<Window> find(std::uint64_t situation) const;
+    void keep(std::uint64_t situation, Window window);
+
+private:
+    mutable std::mutex mutex_;
+    std::unordered_map<std::uint64_t, Window> windows_;
+};
+
 // Plays `inputs` from `start`, which must clear the room or at least keep him alive while they last, and
 // measures the window of each line after the first, up to `needed` frames wide. Names those narrower than
-// that.
-std::vector<TightChange> tight_changes(const World& start, const Inputs& inputs, int needed);
+// that, up to `most` of them. What `memo` knows is not measured again, and those changes have no cause.
+std::vector<TightChange> tight_changes(const World& start, const Inputs& inputs, int needed,
+                                       std::size_t most = SIZE_MAX, WindowMemo* memo = nullptr);
 
 // The window of the change that starts line `line` of `inputs`, up to `needed` wide, and what ends it if it
 // is narrower. `before` is the world on frame `at`, which must be no later than `needed` - 1 frames before
-// the change, and may be earlier.
+// the change, and may be earlier. Where the inputs are only the `beginning` of a plan, he need live only as
+// long as they last; otherwise nothing is held after them.
 struct Measure {
     Window window{};
     std::string cause{};
 };
-Measure measure_window(const World& before, long long at, const Inputs& inputs, std::size_t line, int needed);
+enum class Plan { whole, beginning };
+Measure measure_window(const World& before, long long at, const Inputs& inputs, std::size_t line, int needed,
+                       Plan plan = Plan::whole);
+
+// Whether he lives for `horizon` frames after the change that starts line `line`, with it and all that
+// follows moved by `shift` frames. A quick look, where measuring the whole window would take too long.
+bool lives_through(const World& before, long long at, const Inputs& inputs, std::size_t line, int shift,
+                   int horizon, Plan plan);
 
 // Where keys change off the pace that a person plays: every line but the last must be whole steps.
 std::optional<std::string> off_the_pace(const Inputs& inputs, int step);

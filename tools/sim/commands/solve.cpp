@@ -8,6 +8,7 @@
 #include "sim/commands/commands.h"
 #include "sim/commands/room_diagram.h"
 #include "sim/commands/run_options.h"
+#include "sim/slack.h"
 #include "sim/solver/landmarks.h"
 #include "sim/solver/polish.h"
 #include "sim/solver/search.h"
@@ -65,10 +66,12 @@ void solve(SolveArguments arguments) {
     options.wants_star =
         !arguments.no_star && setup.mode == Mode::normal && !setup.checkpoint && star_of(start);
     options.report = report;
+    options.slack = slack_needed(setup.mode);
     if (!arguments.hints.empty()) options.hints = load_hints(arguments.hints);
 
     SearchResult result = search(start, options);
-    if (result.found) result.moves = trim(start, result.moves, options.wants_star, trimming_time);
+    if (result.found)
+        result.moves = trim(start, result.moves, options.wants_star, options.slack, trimming_time);
     if (!arguments.picture.empty()) draw_search(start, result, arguments.picture);
     report(result.progress);
 

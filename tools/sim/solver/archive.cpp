@@ -42,6 +42,25 @@ bool Archive::offer(const Arrival& arrival) {
     return true;
 }
 
+bool Archive::would_take(const Arrival& arrival) const {
+    const auto known = index_of_.find(arrival.situation);
+    return known == index_of_.end() || arrival.length < situations_[known->second].ways.front().length;
+}
+
+void Archive::forget(std::uint64_t situation, int length) {
+    const auto entry = index_of_.find(situation);
+    if (entry == index_of_.end()) return;
+    Situation& known = situations_[entry->second];
+    std::erase_if(known.ways, [length](const Arrival& way) { return way.length == length; });
+    ++known.stamp; // its places in the queues are stale now
+    if (known.ways.empty()) {
+        index_of_.erase(entry);
+        return;
+    }
+    std::iter_swap(known.ways.begin(), std::ranges::min_element(known.ways, {}, &Arrival::length));
+    rank(entry->second);
+}
+
 void Archive::keep_as_other_way(Situation& situation, const Arrival& arrival) {
     std::vector<Arrival>& ways = situation.ways;
     const auto same_moment =
@@ -93,7 +112,9 @@ void Archive::hurry() {
 std::vector<Vec2> Archive::positions() const {
     std::vector<Vec2> all;
     all.reserve(situations_.size());
-    for (const Situation& situation : situations_) all.push_back(situation.ways.front().position);
+    for (const Situation& situation : situations_) {
+        if (!situation.ways.empty()) all.push_back(situation.ways.front().position);
+    }
     return all;
 }
 

@@ -42,12 +42,15 @@ class Archive {
 public:
     // Whether this is a new situation, or a quicker way into a known one.
     bool offer(const Arrival& arrival);
+    bool would_take(const Arrival& arrival) const;
+    // Drops the ways into a situation that took that many moves: they lead on from a plan that failed.
+    void forget(std::uint64_t situation, int length);
     Arrival choose(Random& chance);
     // A way has been found: from now on, go over everything afresh for a quicker one.
     void hurry();
 
     const Arrival& furthest() const { return furthest_; }
-    std::size_t size() const { return situations_.size(); }
+    std::size_t size() const { return index_of_.size(); }
     std::vector<Vec2> positions() const;
 
 private:

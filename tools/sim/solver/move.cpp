@@ -19,7 +19,12 @@ void play(World& world, Move move) {
 
 Inputs to_inputs(const Moves& moves) {
     Inputs inputs;
-    for (const Move move : moves) inputs.push_back({frames_per_move, move.held()});
+    for (std::size_t at = 0; at < moves.size(); ++at) {
+        if (at > 0 && moves[at] == moves[at - 1])
+            inputs.back().frames += frames_per_move;
+        else
+            inputs.push_back({frames_per_move, moves[at].held()});
+    }
     return inputs;
 }
 

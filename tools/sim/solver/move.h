@@ -27,6 +27,7 @@ using Moves = std::vector<Move>;
 
 void play(World& world, Move move);
 
+// One line for each run of equal moves, as a person holds the keys.
 Inputs to_inputs(const Moves& moves);
 
 } // namespace sorvane::sim

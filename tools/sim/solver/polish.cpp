@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "game/game.h"
+#include "sim/slack.h"
 #include "sim/solver/search.h"
 
 namespace sorvane::sim {
@@ -56,7 +57,8 @@ private:
 
 } // namespace
 
-Moves trim(const World& start, Moves moves, bool needs_star, double time_limit) {
+Moves trim(const World& start, Moves moves, bool needs_star, int slack, double time_limit) {
+    const Moves untrimmed = moves;
     Trimmer trimmer(start, std::move(moves), needs_star, time_limit);
     for (const std::ptrdiff_t length : {32, 8, 3, 1}) {
         trimmer.pass(static_cast<std::size_t>(length / 2 + 1), [length](Moves& edited, std::size_t at) {
@@ -71,7 +73,9 @@ Moves trim(const World& start, Moves moves, bool needs_star, double time_limit) 
         edited[at] = edited[at - 1];
         return true;
     });
-    return trimmer.result();
+    Moves trimmed = trimmer.result();
+    if (slack > 0 && !tight_changes(start, to_inputs(trimmed), slack, 1).empty()) return untrimmed;
+    return trimmed;
 }
 
 std::optional<Recording> finish(const World& start, Moves moves) {

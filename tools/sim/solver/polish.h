@@ -6,8 +6,9 @@
 
 namespace sorvane::sim {
 
-// Takes the dawdling and the needless presses out of winning moves, for at most that many seconds.
-Moves trim(const World& start, Moves moves, bool needs_star, double time_limit);
+// Takes the dawdling and the needless presses out of winning moves, for at most that many seconds, and keeps
+// each edit only if every key change still leaves `slack` frames of window.
+Moves trim(const World& start, Moves moves, bool needs_star, int slack, double time_limit);
 
 struct Recording {
     Inputs inputs;

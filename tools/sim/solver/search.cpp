@@ -4,15 +4,18 @@
 #include <chrono>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <utility>
 
 #include "core/hero/tovrik.h"
 #include "platform/hash.h"
+#include "sim/slack.h"
 #include "sim/solver/archive.h"
 #include "sim/solver/landmarks.h"
 #include "sim/solver/player.h"
+#include "sim/solver/slack_guard.h"
 
 namespace sorvane::sim {
 namespace {
@@ -46,7 +49,7 @@ std::uint64_t situation_of(const World& world, std::uint64_t stops_done) {
 class Search {
 public:
     Search(const World& start, const SearchOptions& options)
-        : options_(options), needs_star_(options.wants_star && star_of(start)),
+        : start_(start), options_(options), needs_star_(options.wants_star && star_of(start)),
           itinerary_(start, options.hints, needs_star_) {
         Arrival first{.camp = std::make_shared<const Camp>(Camp{start, nullptr})};
         describe(first, start);
@@ -106,41 +109,78 @@ private:
     // One try: plays on from a known arrival for as long as it keeps finding something.
     void explore(Arrival at, Random& chance) {
         World world = at.camp->world;
-        for (const Move move : at.since_camp) play(world, move);
+        std::optional<World> before_last;
+        for (std::size_t index = 0; index < at.since_camp.size(); ++index) {
+            if (index + 1 == at.since_camp.size() && options_.slack > 0) before_last = world;
+            play(world, at.since_camp[index]);
+        }
         moves_played_ += std::ssize(at.since_camp);
 
+        SlackGuard guard(options_.slack, before_last ? &*before_last : nullptr, at.last);
+        const int begun = at.length;
         Player player(chance, at.last);
         std::deque<Arrival> unproven;
         for (int idle = 0, played = 0;
              idle < (at.settled ? patience : patience_aloft) && played < longest_try;) {
             if (at.since_camp.size() >= longest_way_from_camp) pitch_camp(at, world);
             at.last = player.choose(*world.first<Tovrik>(), at.standing.slope);
+            guard.before(world, at.last);
             at.since_camp.push_back(at.last);
             ++at.length;
             ++moves_played_;
             play(world, at.last);
 
-            if (const Fate fate = fate_of(world, needs_star_); fate != Fate::playing)
-                return end_try(at, fate);
+            if (const Fate fate = fate_of(world, needs_star_); fate != Fate::playing) {
+                const auto moves = static_cast<std::size_t>(at.length - begun);
+                if (fate == Fate::lost) guard.cut_after(moves - std::min(moves, doomed_moves + 1));
+                guard.end();
+                submit_proven(unproven, guard, begun, 0);
+                return end_try(at, fate, guard.keeps_slack(moves));
+            }
             if (world.first<Tovrik>()->game().dialog_box_open) continue;
             describe(at, world);
+            const bool found_something = is_new(at);
             unproven.push_back(at);
 
             ++played;
             if (!player.waiting()) ++idle;
-            if (unproven.size() > doomed_moves && submit_oldest(unproven)) idle = 0;
+            if (found_something) idle = 0;
+            if (!submit_proven(unproven, guard, begun, doomed_moves)) return;
         }
-        while (!unproven.empty()) submit_oldest(unproven);
+        guard.end();
+        submit_proven(unproven, guard, begun, 0);
     }
 
-    bool submit_oldest(std::deque<Arrival>& arrivals) {
-        const Arrival oldest = std::move(arrivals.front());
-        arrivals.pop_front();
+    bool is_new(const Arrival& arrival) {
         const std::scoped_lock lock(mutex_);
-        return archive_.offer(oldest);
+        return archive_.would_take(arrival);
     }
 
-    void end_try(const Arrival& at, Fate fate) {
+    // Offers what the try has found, oldest first, but for the last few, and only once its key changes are
+    // known to leave a person slack. False if one does not: nothing after it counts.
+    bool submit_proven(std::deque<Arrival>& arrivals, SlackGuard& guard, int begun, std::size_t kept_back) {
+        while (arrivals.size() > kept_back) {
+            const auto moves = static_cast<std::size_t>(arrivals.front().length - begun);
+            if (!guard.settled(moves)) return true;
+            // Judging is dear, so only what the archive would take as new is judged; the rest is not kept.
+            if (is_new(arrivals.front())) {
+                if (!guard.keeps_slack(moves)) {
+                    arrivals.clear();
+                    return false;
+                }
+                const std::scoped_lock lock(mutex_);
+                archive_.offer(arrivals.front());
+            } else if (options_.slack == 0) {
+                const std::scoped_lock lock(mutex_);
+                archive_.offer(arrivals.front());
+            }
+            arrivals.pop_front();
+        }
+        return true;
+    }
+
+    void end_try(const Arrival& at, Fate fate, bool keeps_slack) {
+        if (fate == Fate::won && (!keeps_slack || !whole_way_keeps_slack(at.all_moves()))) return;
         const std::scoped_lock lock(mutex_);
         if (fate == Fate::lost && result_.deaths.size() < most_deaths_kept)
             result_.deaths.push_back(at.position);
@@ -152,13 +192,41 @@ private:
         archive_.hurry();
     }
 
+    // A try judges its changes only on what it plays itself, so a win is judged again on the whole way. Where
+    // a change fails, what the archive holds of the way from there on is forgotten, or later wins would
+    // follow it.
+    bool whole_way_keeps_slack(const Moves& moves) {
+        if (options_.slack == 0) return true;
+        const std::vector<TightChange> tight =
+            tight_changes(start_, to_inputs(moves), options_.slack, 1, &measured_);
+        if (tight.empty()) return true;
+        forget_from(moves, static_cast<std::size_t>(tight.front().frame / frames_per_move));
+        return false;
+    }
+
+    // Goes the way again to learn its situations, as `explore` does.
+    void forget_from(const Moves& moves, std::size_t first_move) {
+        World world = start_;
+        Arrival way;
+        for (std::size_t at = 0; at < moves.size(); ++at) {
+            play(world, moves[at]);
+            if (world.first<Tovrik>()->game().dialog_box_open) continue;
+            describe(way, world);
+            if (at < first_move) continue;
+            const std::scoped_lock lock(mutex_);
+            archive_.forget(way.situation, static_cast<int>(at + 1));
+        }
+    }
+
     using Clock = std::chrono::steady_clock;
 
+    const World& start_;
     const SearchOptions& options_;
     const bool needs_star_;
     const Itinerary itinerary_;
     const Clock::time_point started_ = Clock::now();
     std::atomic<long long> moves_played_ = 0;
+    WindowMemo measured_;
 
     std::mutex mutex_; // guards all below
     Archive archive_;

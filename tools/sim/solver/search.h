@@ -21,6 +21,7 @@ struct SearchOptions {
     double time_limit = 60;    // seconds
     double improving_time = 0; // seconds spent on quicker ways, once one is found
     unsigned threads = 1;
+    int slack = 0; // frames of window that each key change must leave a person, or 0 for none
     std::uint64_t seed = 0;
     std::function<void(const SearchProgress&)> report{}; // every few seconds
 };
