@@ -68,6 +68,7 @@ TEST_F(RendererTest, LooksWorkAboutTheOriginAtBothDensities) {
         Look look;
         Vec2 probe; // from the origin
         Uint32 colour;
+        const Sprite* sprite = &bar;
     } cases[] = {
         {"plain", {}, {15, 0}, blue},
         {"beyond its end", {}, {20, 0}, black},
@@ -80,12 +81,17 @@ TEST_F(RendererTest, LooksWorkAboutTheOriginAtBothDensities) {
         {"white", {.effect = Effect::white}, {5, 0}, white},
         {"dimmed", {.effect = Effect::dimmed}, {5, 0}, 0x990000},
         {"plain after all that", {}, {5, 0}, red},
+        // A sprite with clear parts is drawn in patches only where it lies just as on its sheet.
+        {"clear in part and mirrored", {.xscale = -1}, {-15, 4}, blue, &post},
+        {"clear in part and stretched", {.xscale = 2}, {30, 4}, blue, &post},
+        {"clear in part and turned", {.angle = 90}, {4, -15}, blue, &post},
+        {"clear in part and faded", {.alpha = 0.5}, {15, 4}, 0x000080, &post},
     };
     const Vec2 origin{50, 50};
     for (const int density : {1, 2}) {
-        for (const auto& [what, look, probe, colour] : cases) {
+        for (const auto& [what, look, probe, colour, sprite] : cases) {
             SCOPED_TRACE(what);
-            canvas.sprite(bar, 0, origin, look);
+            canvas.sprite(*sprite, 0, origin, look);
             expect_colour(offscreen.render(canvas.finish(), density), (origin + probe) * density, colour);
         }
     }
@@ -106,6 +112,30 @@ TEST_F(RendererTest, ASpriteWithClearPartsIsTheSameWholeOrCutByTheEdge) {
             probe(12, blue);
             probe(19, blue);
             probe(20, black);
+        }
+    }
+}
+
+TEST_F(RendererTest, AFrameIsClearedUnlessItsFirstSpriteHidesAllOfIt) {
+    const struct {
+        const char* what;
+        const Sprite* sprite;
+        Vec2 at;
+        Look look;
+        Uint32 colour; // near the top-left corner, where the last frame was white
+    } cases[] = {
+        {"smaller than the frame", &bar, {50, 50}, {}, black},
+        {"across the frame, not down it", &bar, {0, 50}, {.xscale = 5}, black},
+        {"over all of it, but clear in part", &post, {0, 0}, {.xscale = 5, .yscale = 13}, black},
+        {"over all of it, but faded", &bar, {0, 50}, {.xscale = 5, .yscale = 13, .alpha = 0.5}, 0x800000},
+    };
+    for (const int density : {1, 2}) {
+        for (const auto& [what, sprite, at, look, colour] : cases) {
+            SCOPED_TRACE(what);
+            canvas.rectangle({0, 0}, {100, 100}, colours::white);
+            offscreen.render(canvas.finish(), density);
+            canvas.sprite(*sprite, 0, at, look);
+            expect_colour(offscreen.render(canvas.finish(), density), Vec2{10, 10} * density, colour);
         }
     }
 }
