@@ -7,6 +7,7 @@
 #include "core/hero/vellip_sprite.h"
 #include "mechanics/markers.h"
 #include "menus/dialog/dialog_box.h"
+#include "movers/rides/ride.h"
 
 namespace sorvane {
 namespace {
@@ -14,7 +15,6 @@ namespace {
 constexpr double greeting_distance = 200;
 constexpr double first_splash_delay = 18;
 constexpr double splash_period = 12;
-constexpr double depth_delay = 6; // the hero is there by then
 constexpr double ready_delay = 6;
 constexpr double skipped_talk_frames = 6;
 constexpr double farewell_frames = 12;
