@@ -4,12 +4,6 @@
 
 namespace sorvane {
 
-// A room may say how boulders roll on any generator, whatever it makes.
-inline void ignore_boulder_tunables(Tunables& list) {
-    for (const char* flag : {"ground_go_left", "ground_go_right", "middle_bottom"}) list.ignore<bool>(flag);
-    for (const char* speed : {"ground_speed", "slow_speed"}) list.ignore<double>(speed);
-}
-
 // Makes something every `frequency` seconds, once it has been started.
 class Generator : public Actor {
 public:

@@ -46,7 +46,7 @@ void add_switches(KindRegistry& kinds) {
 
     kinds.add<TimerButton>();
     kinds.add<TimerBlock>();
-    kinds.add<Plain<Wall>>(timer_block_solid);
+    kinds.add<TimerBlockSolid>();
     kinds.add<TimerBlockKill>();
     kinds.add<DangerDoor>(DangerDoor::Fitting::standing);
     kinds.add<DangerDoor>(DangerDoor::Fitting::hanging);

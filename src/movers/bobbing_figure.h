@@ -31,19 +31,21 @@ private:
 // A figure that keeps to its mover, bobbing.
 class BobbingFigure {
 public:
-    void create(Actor& owner, const PlainKind& picture, const Bob::Row& swing, int depth) {
+    // The figure is a `Figure` made of `args`: an `Ornament` of a picture, or a kind of its own.
+    template <class Figure, class... Args>
+    void create(Actor& owner, const Bob::Row& swing, int depth, const Args&... args) {
         bob_ = owner.create<Bob>({}, depth, swing);
-        figure_ = owner.create<Ornament>(owner.position(), depth, picture);
+        figure_ = owner.create<Figure>(owner.position(), depth, args...);
     }
 
     // The figure is never removed, so it outlives its owner.
-    Ornament& of(const Actor& owner) const { return *owner.get(figure_); }
+    Actor& of(const Actor& owner) const { return *owner.get(figure_); }
 
     // From the owner's `end_step`.
     void follow(const Actor& owner) const { of(owner).place_at({owner.x, owner.y + owner.get(bob_)->y}); }
 
 private:
-    Ref<Ornament> figure_;
+    Ref<Actor> figure_;
     Ref<Bob> bob_;
 };
 

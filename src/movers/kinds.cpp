@@ -53,7 +53,7 @@ void add_rides(KindRegistry& kinds) {
 
     kinds.add<TheDolphin>();
     kinds.add<TheDolphinPlatform>();
-    kinds.add<Ornament>(TheDolphin::the_dolphin_image);
+    kinds.add<TheDolphinImage>();
     kinds.add<Bob>(TheDolphin::the_dolphin_y);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <map>
+#include <string>
+#include <vector>
 
 #include "game/game.h"
 #include "platform/world/kind_registry.h"
@@ -11,51 +12,38 @@ namespace {
 
 using Value = decltype(Override::value);
 
-// A room may store these on kinds that never read them; a room that does must still load.
+// A value under each name that a kind declares, of the type it is declared with. Text reads as a route.
+class EveryTunable final : public Tunables {
+public:
+    explicit EveryTunable(std::string_view kind) {
+        ClassInfo::copy(*game_kinds().find(kind))->tunables(*this);
+    }
+
+    void add(std::string_view name, bool& /*field*/) override { store(name, true); }
+    void add(std::string_view name, int& /*field*/) override { store(name, 2.0); }
+    void add(std::string_view name, double& /*field*/) override { store(name, 0.3); }
+    void add(std::string_view name, std::string& /*field*/) override { store(name, std::string("U2|D2")); }
+    void add(std::string_view name, KindName& /*field*/) override { store(name, std::string()); }
+
+    std::vector<Override> stored;
+
+private:
+    void store(std::string_view name, Value value) {
+        stored.push_back({std::string(name), std::move(value)});
+    }
+};
+
+// These kinds declare what a room may store on them though they never read it; a room that does must load.
 TEST(StoredTunables, KindsTakeWhatTheyNeverRead) {
-    const std::map<std::string, Value> sample{
-        {"path_string", std::string("U2|D2")},
-        {"move_speed", 0.3},
-        {"delay", 1.0},
-        {"ease", true},
-        {"touch_to_start", true},
-        {"set_path", false},
-        {"rotator_object", true},
-        {"key_number", 2.0},
-        {"up", true},
-        {"hover_distance", 12.0},
-        {"button_number", 1.0},
-        {"boss_hole_sensor", true},
-        {"max_hops", 3.0},
-        {"sleeping", true},
-        {"floater", true},
-        {"boss14_barrel", true},
-        {"level", 12.0},
+    const char* const kinds[] = {
+        "hook_chain",         "the_dolphin_platform", "the_dolphin_image", "boss14_body",
+        "hatch_balloon",      "big_bubble",           "the_dolphin_y",     "daikon_y",
+        "float_crate_offset", "timer_block_solid",    "lazy_loaf_slice",   "float_crate",
+        "timer_banner",
     };
-    const std::vector<std::string> route{"path_string", "move_speed",     "delay",
-                                         "ease",        "touch_to_start", "set_path"};
-    auto with = [](std::vector<std::string> names, std::initializer_list<std::string> more) {
-        names.insert(names.end(), more);
-        return names;
-    };
-    const std::pair<std::string, std::vector<std::string>> kinds[] = {
-        {"hook_chain", route},
-        {"the_dolphin_platform", route},
-        {"the_dolphin_image", route},
-        {"boss14_body", with(route, {"rotator_object"})},
-        {"hatch_balloon", with(route, {"up", "hover_distance"})},
-        {"big_bubble", with(route, {"up", "hover_distance"})},
-        {"the_dolphin_y", {"key_number"}},
-        {"daikon_y", {"key_number"}},
-        {"float_crate_offset", {"key_number"}},
-        {"timer_block_solid", {"button_number", "boss_hole_sensor"}},
-        {"lazy_loaf_slice", {"max_hops", "sleeping"}},
-        {"float_crate", {"floater", "boss14_barrel"}},
-        {"timer_banner", {"level"}},
-    };
-    for (const auto& [kind, names] : kinds) {
-        Placement placement{.kind = kind};
-        for (const std::string& name : names) placement.overrides.push_back({name, sample.at(name)});
+    for (const char* kind : kinds) {
+        const Placement placement{.kind = kind, .overrides = EveryTunable(kind).stored};
+        EXPECT_FALSE(placement.overrides.empty()) << kind;
         EXPECT_NO_THROW(game_kinds().build(placement)) << kind;
     }
 }

@@ -2,8 +2,8 @@
 
 #include "art/bosses/boss11_ring.h"
 #include "bosses/boss11/boss11.h"
+#include "mechanics/boulders/boulder.h"
 #include "mechanics/crates/crates.h"
-#include "mechanics/generator.h"
 
 namespace sorvane {
 namespace {
@@ -25,7 +25,7 @@ Boss11CrateGenerator::Boss11CrateGenerator() : Actor(spr_boss11_crate_generator)
 void Boss11CrateGenerator::tunables(Tunables& list) {
     list.ignore<double>("frequency");
     list.ignore<bool>("on_trigger");
-    ignore_boulder_tunables(list);
+    list.ignore_all(BoulderRoll{});
 }
 
 int Boss11CrateGenerator::boss_number() const {

@@ -2,8 +2,8 @@
 
 #include "art/bosses/boss14.h"
 #include "bosses/boss14/boss14.h"
+#include "mechanics/boulders/boulder.h"
 #include "mechanics/crates/crates.h"
-#include "mechanics/generator.h"
 
 namespace sorvane {
 namespace {
@@ -18,7 +18,7 @@ void Boss14CrateGenerator::tunables(Tunables& list) {
     list.add("left", left);
     list.ignore<double>("frequency");
     list.ignore<bool>("on_trigger");
-    ignore_boulder_tunables(list);
+    list.ignore_all(BoulderRoll{});
 }
 
 void Boss14CrateGenerator::order() {

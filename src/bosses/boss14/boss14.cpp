@@ -156,7 +156,7 @@ Boss14Body::Boss14Body(int place_in_chain) : place(place_in_chain) {
 
 // The head hands every segment its own route.
 void Boss14Body::tunables(Tunables& list) {
-    ignore_route_tunables(list);
+    list.ignore_all(PathMover(PathRules{}));
     list.ignore<bool>("rotator_object");
 }
 

@@ -66,7 +66,7 @@ void Boulder::step() {
 
     if (ground_check && !on_ground) land();
     on_ground = ground_check;
-    if (far_outside_room()) remove(); // one that has rolled or fallen out of the room never comes back
+    if (far_outside_room()) remove();
 }
 
 bool Boulder::meets_floor() {

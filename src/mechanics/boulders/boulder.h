@@ -10,8 +10,16 @@ extern const PlainKind boulder_image;
 extern const PlainKind boulder_highlight;
 extern const PlainKind boulder_dents;
 
-// What a generator hands to each of its boulders.
+// What a generator hands to each of its boulders. A room may store it on any generator, whatever it makes.
 struct BoulderRoll {
+    void tunables(Tunables& list) {
+        list.add("ground_go_left", ground_go_left);
+        list.add("ground_go_right", ground_go_right);
+        list.add("ground_speed", ground_speed);
+        list.add("slow_speed", slow_speed);
+        list.add("middle_bottom", middle_bottom);
+    }
+
     bool ground_go_left = false;
     bool ground_go_right = false;
     double ground_speed = 20;

@@ -17,11 +17,7 @@ BoulderGenerator::BoulderGenerator() : Generator(spr_boulder_marker, 6) {
 void BoulderGenerator::tunables(Tunables& list) {
     list.add("frequency", frequency);
     list.add("on_trigger", on_trigger);
-    list.add("ground_go_left", roll.ground_go_left);
-    list.add("ground_go_right", roll.ground_go_right);
-    list.add("ground_speed", roll.ground_speed);
-    list.add("slow_speed", roll.slow_speed);
-    list.add("middle_bottom", roll.middle_bottom);
+    roll.tunables(list);
 }
 
 void BoulderGenerator::on_create() {

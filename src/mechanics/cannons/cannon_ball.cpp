@@ -27,7 +27,7 @@ void CannonBall::step() {
     if (terrain_ahead() || object_ahead())
         burst_ball();
     else if (far_outside_room())
-        remove(); // one that meets nothing would fly on for ever
+        remove(); // it met nothing
 }
 
 bool CannonBall::terrain_ahead() const {

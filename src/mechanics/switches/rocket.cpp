@@ -54,7 +54,7 @@ void Rocket::end_step() {
         tail->place_at(position() + fin_offset);
         tail->flash_white = flash_white;
     }
-    if (far_outside_room()) remove(); // one that meets no stop would fly on for ever
+    if (far_outside_room()) remove(); // it met no stop
 }
 
 void Rocket::explode() {

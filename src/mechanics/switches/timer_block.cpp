@@ -16,16 +16,11 @@ constexpr int level_without_haste = 37;
 constexpr double haste = 0.05; // seconds taken off the wait at every tick
 constexpr double flash_frames = 3;
 
-// A room may mark the solid part like a button block, though nothing reads it there.
-void ignore_button_block_tunables(Tunables& list) {
-    list.ignore<int>("button_number");
-    list.ignore<bool>("boss_hole_sensor");
-}
-
 } // namespace
 
-const PlainKind timer_block_solid{"timer_block_solid", spr_timer_block_solid, false,
-                                  ignore_button_block_tunables};
+TimerBlockSolid::TimerBlockSolid() : Wall(spr_timer_block_solid) {
+    visible = false;
+}
 
 TimerBlockKill::TimerBlockKill() : Hazard(spr_timer_block_kill) {}
 
@@ -85,7 +80,7 @@ void TimerBlock::set_solid(bool closed) {
     discard(tb_solid);
     discard(tb_kill);
     if (!closed) return;
-    tb_solid = create<Plain<Wall>>(position(), depth, timer_block_solid);
+    tb_solid = create<TimerBlockSolid>(position(), depth);
     if (!game().possum_mode) tb_kill = create<TimerBlockKill>(position(), depth);
 }
 

@@ -1,10 +1,21 @@
 #pragma once
 
-#include "mechanics/plain.h"
+#include "core/roles/solidity.h"
 
 namespace sorvane {
 
-extern const PlainKind timer_block_solid;
+// The unseen wall of a solid timer block. A room may mark it like a button block, though nothing reads that.
+class TimerBlockSolid final : public Wall {
+public:
+    static constexpr std::string_view name = "timer_block_solid";
+
+    TimerBlockSolid();
+
+    void tunables(Tunables& list) override {
+        list.ignore<int>("button_number");
+        list.ignore<bool>("boss_hole_sensor");
+    }
+};
 
 // The inside of a solid timer block, which crushes whoever it closes on.
 class TimerBlockKill final : public Hazard {

@@ -28,7 +28,7 @@ Daikon::Daikon(Side way) : StartableOnPath(running[way], path_rules::daikon), si
 void Daikon::on_create() {
     OnPath::on_create();
     loudness_timer.arm(loudness_period);
-    image.create(*this, daikon_image, daikon_y, side == Side::left ? depth : layer::instances);
+    image.create<Ornament>(*this, daikon_y, side == Side::left ? depth : layer::instances, daikon_image);
     image.of(*this).show(running[side]);
 }
 

@@ -15,12 +15,6 @@ constexpr Floater::Looks heart_looks{spr_boss8_heart_appear, spr_boss8_heart_nor
 constexpr Floater::Looks bubble_looks{spr_big_bubble_appear, spr_big_bubble};
 constexpr double hidden_frames = 126;
 
-// A room may say how one would bob, though only a placed balloon bobs.
-void ignore_hover_tunables(Tunables& list) {
-    list.ignore<bool>("up");
-    list.ignore<double>("hover_distance");
-}
-
 } // namespace
 
 Balloon::Balloon() : Floater(balloon_looks) {
@@ -48,12 +42,14 @@ void Balloon::vanish() {
     regrow_timer.arm(hidden_frames);
 }
 
-HatchBalloon::HatchBalloon() : Riser(balloon_looks) {}
-
-void HatchBalloon::tunables(Tunables& list) {
+// Nothing reads these: of the balloons only a placed one without a route bobs, and always by 8 px.
+void BalloonRiser::tunables(Tunables& list) {
     Riser::tunables(list);
-    ignore_hover_tunables(list);
+    list.ignore<bool>("up");
+    list.ignore<double>("hover_distance");
 }
+
+HatchBalloon::HatchBalloon() : BalloonRiser(balloon_looks) {}
 
 void HatchBalloon::on_create() {
     OnPath::on_create();
@@ -86,12 +82,7 @@ void Boss8Heart::contacts() {
     if (ready()) bounce_hero(riding_bounce_speed);
 }
 
-BigBubble::BigBubble() : Riser(bubble_looks) {}
-
-void BigBubble::tunables(Tunables& list) {
-    Riser::tunables(list);
-    ignore_hover_tunables(list);
-}
+BigBubble::BigBubble() : BalloonRiser(bubble_looks) {}
 
 void BigBubble::step() {
     Riser::step();

@@ -24,15 +24,23 @@ private:
     Timer regrow_timer;
 };
 
+// A riser that a room may tell how to bob, though it never bobs.
+class BalloonRiser : public Riser {
+public:
+    void tunables(Tunables& list) override;
+
+protected:
+    using Riser::Riser;
+};
+
 // What a hatch shoots. Unlike the others it bounces the hero while it is still swelling, and no higher when
 // he rides.
-class HatchBalloon final : public Riser {
+class HatchBalloon final : public BalloonRiser {
 public:
     static constexpr std::string_view name = "hatch_balloon";
 
     HatchBalloon();
 
-    void tunables(Tunables& list) override;
     void on_create() override;
     void step() override;
     void contacts() override;
@@ -55,13 +63,12 @@ public:
 };
 
 // The hero climbs into it, and then carries a bubble of his own.
-class BigBubble final : public Riser {
+class BigBubble final : public BalloonRiser {
 public:
     static constexpr std::string_view name = "big_bubble";
 
     BigBubble();
 
-    void tunables(Tunables& list) override;
     void step() override;
     void contacts() override;
 };

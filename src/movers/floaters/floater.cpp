@@ -59,7 +59,7 @@ bool Floater::blocked_above() const {
 
 void Riser::step() {
     Floater::step();
-    if (far_outside_room()) remove(); // with no ceiling over it, it would rise for ever
+    if (far_outside_room()) remove(); // no ceiling stopped it
 }
 
 } // namespace sorvane

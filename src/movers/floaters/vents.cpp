@@ -1,6 +1,7 @@
 #include "movers/floaters/vents.h"
 
 #include "art/movers/balloons.h"
+#include "mechanics/boulders/boulder.h"
 #include "mechanics/props/small_props.h"
 #include "movers/floaters/balloons.h"
 
@@ -19,7 +20,7 @@ void Vent::tunables(Tunables& list) {
     list.add("frequency", frequency);
     list.add("delay", delay);
     list.add("on_trigger", on_trigger);
-    ignore_boulder_tunables(list);
+    list.ignore_all(BoulderRoll{});
 }
 
 void Vent::on_create() {

@@ -13,12 +13,6 @@ constexpr int still_depth = -2;
 
 } // namespace
 
-void ignore_route_tunables(Tunables& list) {
-    list.ignore<std::string>("path_string");
-    for (const char* real : {"move_speed", "delay"}) list.ignore<double>(real);
-    for (const char* flag : {"ease", "touch_to_start", "set_path"}) list.ignore<bool>(flag);
-}
-
 void PathMover::tunables(Tunables& list) {
     list.add("path_string", route.path_string);
     list.add("move_speed", move_speed);

@@ -6,9 +6,6 @@
 
 namespace sorvane {
 
-// For a kind that a room may give a route, though it never walks one of its own.
-void ignore_route_tunables(Tunables& list);
-
 // Walks its owner along a route, one tween a move. A kind holds one as a member, or derives from `OnPath`.
 class PathMover {
 public:

@@ -7,6 +7,7 @@
 #include "core/hero/vellip_sprite.h"
 #include "mechanics/markers.h"
 #include "menus/dialog/dialog_box.h"
+#include "movers/rides/ride.h"
 
 namespace sorvane {
 namespace {
@@ -14,7 +15,6 @@ namespace {
 constexpr double greeting_distance = 200;
 constexpr double first_splash_delay = 18;
 constexpr double splash_period = 12;
-constexpr double depth_delay = 6; // the hero is there by then
 constexpr double ready_delay = 6;
 constexpr double skipped_talk_frames = 6;
 constexpr double farewell_frames = 12;
@@ -22,9 +22,6 @@ constexpr Vec2 back_facing_left{17, 14}; // from his picture's corner
 constexpr Vec2 back_facing_right{27, 14};
 
 } // namespace
-
-const PlainKind TheDolphin::the_dolphin_image{"the_dolphin_image", spr_the_dolphin_left, true,
-                                              ignore_route_tunables};
 
 TheDolphin::TheDolphin() : OnPath(spr_the_dolphin_left, path_rules::dolphin) {
     visible = false;
@@ -37,7 +34,7 @@ void TheDolphin::tunables(Tunables& list) {
 
 void TheDolphin::on_create() {
     OnPath::on_create();
-    image.create(*this, the_dolphin_image, the_dolphin_y, depth);
+    image.create<TheDolphinImage>(*this, the_dolphin_y, depth);
     auto& back = create<TheDolphinPlatform>(position(), depth);
     back.parent = *this;
     platform = back;
@@ -98,11 +95,13 @@ void TheDolphin::end_step() {
 }
 
 void TheDolphin::carry_platform() {
-    const Ornament& picture = image.of(*this);
+    const Actor& picture = image.of(*this);
     if (Platform* back = get(platform))
         back->place_at(picture.position() +
                        (picture.shows(spr_the_dolphin_left) ? back_facing_left : back_facing_right));
 }
+
+TheDolphinImage::TheDolphinImage() : Actor(spr_the_dolphin_left) {}
 
 TheDolphinPlatform::TheDolphinPlatform() : Platform(spr_the_dolphin_platform) {}
 

@@ -9,11 +9,20 @@ namespace sorvane {
 
 class TheDolphinPlatform;
 
+// How the dolphin is seen, bobbing as he swims.
+class TheDolphinImage final : public Actor {
+public:
+    static constexpr std::string_view name = "the_dolphin_image";
+
+    TheDolphinImage();
+
+    void tunables(Tunables& list) override { list.ignore_all(PathMover(PathRules{})); }
+};
+
 // He talks with the hero once a visit, and ferries him along the first move of his route.
 class TheDolphin final : public OnPath<Actor>, public Talker {
 public:
     static constexpr std::string_view name = "the_dolphin";
-    static const PlainKind the_dolphin_image;
     static constexpr Bob::Row the_dolphin_y{"the_dolphin_y", 8};
 
     TheDolphin();
@@ -54,7 +63,7 @@ public:
 
     TheDolphinPlatform();
 
-    void tunables(Tunables& list) override { ignore_route_tunables(list); }
+    void tunables(Tunables& list) override { list.ignore_all(PathMover(PathRules{})); }
     void contacts() override;
 
     Ref<TheDolphin> parent;

@@ -4,11 +4,6 @@
 #include "platform/graphics/canvas.h"
 
 namespace sorvane {
-namespace {
-
-constexpr double depth_delay = 6; // the hero is there by then
-
-} // namespace
 
 void HookChain::on_create() {
     const auto free = [&](Vec2 at) { return at.y > 0 && !solid(at.x, at.y); };

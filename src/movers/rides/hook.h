@@ -9,7 +9,7 @@ class HookChain final : public Actor {
 public:
     static constexpr std::string_view name = "hook_chain";
 
-    void tunables(Tunables& list) override { ignore_route_tunables(list); }
+    void tunables(Tunables& list) override { list.ignore_all(PathMover(PathRules{})); }
     void on_create() override;
     void draw(Canvas& canvas) const override;
 

@@ -6,6 +6,9 @@
 
 namespace sorvane {
 
+// Frames from a ride's making until it takes its depth from the hero's, who is there by then.
+inline constexpr double depth_delay = 6;
+
 // Something on a route that carries the hero. If it waits, his touch starts it.
 template <class Base>
 class Ride : public OnPath<Base> {

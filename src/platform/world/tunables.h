@@ -28,6 +28,12 @@ public:
         Type unused{};
         add(name, unused);
     }
+
+    // For all the tunables of a part that rooms may store on a kind without one.
+    template <class Part>
+    void ignore_all(Part unused) {
+        unused.tunables(*this);
+    }
 };
 
 } // namespace sorvane

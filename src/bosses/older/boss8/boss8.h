@@ -40,7 +40,6 @@ public:
     Boss8SmallHeart();
 
     void step() override {
-        // With no ceiling over it, it would rise for ever, so far above the room it goes.
         if (blocked_above() || far_outside_room()) remove();
     }
 };
