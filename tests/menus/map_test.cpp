@@ -98,6 +98,22 @@ TEST(LevelSelect, TheModesSwitchOnceEarnedAndExcludeEachOther) {
     EXPECT_FALSE(map.game().possum_mode);
 }
 
+constexpr std::string_view map_rooms[] = {"MapJungle", "MapDesert", "MapSewer", "MapPort", "MapSea"};
+
+// A picture as wide as a view is a scene, which must not meet itself within the widest phone's view (a 20:9
+// display's, 1200 wide); narrower ones are patterns, made to tile.
+TEST(WorldMap, NoSceneOfTheMapsShowsTwiceInTheWidestView) {
+    constexpr double widest_view = 1200;
+    for (const std::string_view room : map_rooms) {
+        MenuScene menu;
+        menu.enter(room);
+        for (const Backdrop& layer : menu.scene.world().backdrops()) {
+            if (!layer.repeats_across || layer.sprite->width < 960) continue;
+            EXPECT_GE(layer.sprite->width, widest_view) << room << ' ' << layer.name;
+        }
+    }
+}
+
 TEST(WorldMap, EndsTheVisitToALevel) {
     MenuScene menu;
     GameState& game = menu.game();
