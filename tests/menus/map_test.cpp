@@ -1,5 +1,7 @@
 #include "menus/map/light_frame.h"
 
+#include <algorithm>
+
 #include "baked/sounds.h"
 #include "menu_scene.h"
 #include "menus/progress.h"
@@ -96,6 +98,52 @@ TEST(LevelSelect, TheModesSwitchOnceEarnedAndExcludeEachOther) {
     map.play("1 pad=face4; 20");
     EXPECT_TRUE(map.game().timer_mode);
     EXPECT_FALSE(map.game().possum_mode);
+}
+
+constexpr std::string_view map_rooms[] = {"MapJungle", "MapDesert", "MapSewer", "MapPort", "MapSea"};
+
+// A 4:3 tablet has the narrowest view that a phone build meets, 720 wide.
+TEST(WorldMap, ATabletsViewHoldsEveryButtonOnTheMap) {
+    constexpr std::string_view buttons[] = {"prev_button", "next_button", "small_home_button", "time_button",
+                                            "panic_button"};
+    for (const std::string_view room : map_rooms) {
+        MenuScene menu(OperatingSystem::android);
+        menu.scene.stand_ins.system.display = {1600, 1200};
+        menu.game().highest_level = level_count;
+        menu.game().possum_mode_unlocked = true;
+        menu.enter(room);
+        menu.play("48");
+        const GameState& game = menu.game();
+        ASSERT_EQ(game.screen_width, 720);
+
+        const auto is_button = [&](const Actor& actor) {
+            return actor.visible && std::ranges::find(buttons, actor.kind_name()) != std::end(buttons);
+        };
+        int shown = 0;
+        for (const Actor& button : menu.scene.world().all<Actor>()) {
+            if (!is_button(button)) continue;
+            const double left = button.x - button.sprite_index->origin_x;
+            EXPECT_GE(left, game.camerax) << room << ' ' << button.kind_name();
+            EXPECT_LE(left + button.sprite_width(), game.camerax + game.screen_width)
+                << room << ' ' << button.kind_name();
+            ++shown;
+        }
+        EXPECT_EQ(shown, room == "MapJungle" || room == "MapSea" ? 4 : 5) << room;
+    }
+}
+
+// A picture as wide as a view is a scene, which must not meet itself within the widest phone's view (a 20:9
+// display's, 1200 wide); narrower ones are patterns, made to tile.
+TEST(WorldMap, NoSceneOfTheMapsShowsTwiceInTheWidestView) {
+    constexpr double widest_view = 1200;
+    for (const std::string_view room : map_rooms) {
+        MenuScene menu;
+        menu.enter(room);
+        for (const Backdrop& layer : menu.scene.world().backdrops()) {
+            if (!layer.repeats_across || layer.sprite->width < 960) continue;
+            EXPECT_GE(layer.sprite->width, widest_view) << room << ' ' << layer.name;
+        }
+    }
 }
 
 TEST(WorldMap, EndsTheVisitToALevel) {
