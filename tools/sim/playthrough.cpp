@@ -5,6 +5,8 @@
 #include "bosses/boss.h"
 #include "core/stage/checkpoint.h"
 #include "game/game.h"
+#include "sim/slack.h"
+#include "sim/solver/move.h"
 
 namespace sorvane::sim {
 
@@ -59,6 +61,17 @@ std::optional<std::string> replay_fault(const std::filesystem::path& rooms_folde
     const std::string next = room_after_level(number, game.possum_mode);
     if (run.world().has_room(next) && run.world().room_name() != next) return "the next room is not " + next;
     return std::nullopt;
+}
+
+std::vector<std::string> slack_faults(const std::filesystem::path& rooms_folder,
+                                      const Playthrough& playthrough, const Inputs& inputs) {
+    std::vector<std::string> faults;
+    if (auto off_pace = off_the_pace(inputs, frames_per_move)) faults.push_back(std::move(*off_pace));
+    const Simulation start(rooms_folder, playthrough.setup);
+    for (const TightChange& change :
+         tight_changes(start.world(), inputs, slack_needed(playthrough.setup.mode)))
+        faults.push_back(describe(change));
+    return faults;
 }
 
 } // namespace sorvane::sim

@@ -27,4 +27,9 @@ std::vector<Playthrough> playthroughs_of(const Room& level);
 std::optional<std::string> replay_fault(const std::filesystem::path& rooms_folder,
                                         const Playthrough& playthrough, const Inputs& inputs);
 
+// Where inputs that prove the level ask more of a person than one can give: keys changing off the pace, or a
+// key change that kills him if it comes a few frames early or late.
+std::vector<std::string> slack_faults(const std::filesystem::path& rooms_folder,
+                                      const Playthrough& playthrough, const Inputs& inputs);
+
 } // namespace sorvane::sim

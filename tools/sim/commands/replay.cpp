@@ -1,6 +1,8 @@
 #include <CLI/CLI.hpp>
 
+#include <atomic>
 #include <iostream>
+#include <thread>
 
 #include "sim/commands/commands.h"
 #include "sim/commands/run_options.h"
@@ -9,23 +11,46 @@
 namespace sorvane::sim {
 namespace {
 
-std::optional<std::string> fault_of(const Playthrough& playthrough) {
+// Why the recording does not prove its level to a person, if it does not: first whether it clears the level
+// at all, then whether one a few frames early or late would live.
+std::vector<std::string> faults_of(const Playthrough& playthrough) {
     const std::filesystem::path file = playthrough.file_in(project_folder() / playthroughs_folder);
-    if (!std::filesystem::exists(file)) return "there is no recording";
-    return replay_fault(rooms_folder(), playthrough, load_inputs(file));
+    if (!std::filesystem::exists(file)) return {"there is no recording"};
+    const Inputs inputs = load_inputs(file);
+    if (auto fault = replay_fault(rooms_folder(), playthrough, inputs)) return {std::move(*fault)};
+    return slack_faults(rooms_folder(), playthrough, inputs);
 }
 
-void replay(std::vector<std::string> levels) {
+std::vector<Playthrough> chosen_playthroughs(const std::vector<std::string>& levels) {
     RoomLibrary rooms(rooms_folder());
-    if (levels.empty()) levels = rooms_with_playthroughs(rooms);
-    bool all_hold = true;
-    for (const std::string& level : levels) {
+    std::vector<Playthrough> all;
+    for (const std::string& level : levels.empty() ? rooms_with_playthroughs(rooms) : levels) {
         if (!has_playthroughs(level)) throw std::runtime_error(level + ": this is not the name of a level");
-        for (const Playthrough& playthrough : playthroughs_of(open_room(rooms, level))) {
-            const auto fault = fault_of(playthrough);
-            if (fault) std::cout << playthrough.name << ": " << *fault << '\n';
-            all_hold = all_hold && !fault;
+        for (Playthrough& playthrough : playthroughs_of(open_room(rooms, level)))
+            all.push_back(std::move(playthrough));
+    }
+    return all;
+}
+
+void replay(const std::vector<std::string>& levels, unsigned threads) {
+    const std::vector<Playthrough> playthroughs = chosen_playthroughs(levels);
+    std::vector<std::vector<std::string>> faults(playthroughs.size());
+    std::atomic<std::size_t> next = 0;
+    {
+        std::vector<std::jthread> workers;
+        for (unsigned worker = 0; worker < std::max(threads, 1U); ++worker) {
+            workers.emplace_back([&] {
+                for (std::size_t at = next++; at < playthroughs.size(); at = next++)
+                    faults[at] = faults_of(playthroughs[at]);
+            });
         }
+    }
+
+    bool all_hold = true;
+    for (std::size_t at = 0; at < playthroughs.size(); ++at) {
+        for (const std::string& fault : faults[at])
+            std::cout << playthroughs[at].name << ": " << fault << '\n';
+        all_hold = all_hold && faults[at].empty();
     }
     if (!all_hold) throw CLI::RuntimeError(failure_status);
 }
@@ -34,9 +59,12 @@ void replay(std::vector<std::string> levels) {
 
 void add_replay(CLI::App& app) {
     const auto levels = std::make_shared<std::vector<std::string>>();
-    CLI::App& command = *app.add_subcommand("replay", "Name the recordings that no longer clear their level");
+    const auto threads = std::make_shared<unsigned>(std::thread::hardware_concurrency());
+    CLI::App& command = *app.add_subcommand(
+        "replay", "Name the recordings that no longer clear their level, or ask too much of a person");
     command.add_option("LEVEL", *levels, "Without any, every level");
-    command.callback([levels] { replay(*levels); });
+    command.add_option("--threads", *threads, "On every core by default");
+    command.callback([levels, threads] { replay(*levels, *threads); });
 }
 
 } // namespace sorvane::sim

@@ -1,0 +1,82 @@
+#include "sim/slack.h"
+
+#include <gmock/gmock.h>
+
+#include "support/scene.h"
+
+namespace sorvane::sim {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr int pit_column = 12;
+constexpr int pit_tiles = 4;
+
+// The hall, with a pit of slime four tiles wide: a short hop clears it only from the very brink.
+Scene& pit_scene(Scene& scene) {
+    return scene.place("hurt_area", {pit_column * 32, Scene::floor_y + 8}, {}, Vec2{pit_tiles * 32.0, 24});
+}
+
+std::vector<std::string> hall_with_pit() {
+    auto rows = Scene::hall();
+    rows[16].replace(pit_column, pit_tiles, pit_tiles, '.');
+    rows.emplace_back(40, '#');
+    return rows;
+}
+
+// Leaves the ground, runs for a while, and jumps the pit holding the button for so long.
+Inputs leap(int run_up, int hold) {
+    return parse_inputs("1 space\n1\n60\n" + std::to_string(run_up) + " right\n" + std::to_string(hold) +
+                        " right space\n90 right\n");
+}
+
+bool lives(const Inputs& inputs) {
+    Scene scene(hall_with_pit());
+    World& world = pit_scene(scene).start().world();
+    for (const Stretch& stretch : inputs) {
+        for (int frame = 0; frame < stretch.frames; ++frame) {
+            world.step(stretch.held);
+            if (scene.hero().dead) return false;
+        }
+    }
+    return true;
+}
+
+std::vector<TightChange> tight(const Inputs& inputs) {
+    Scene scene(hall_with_pit());
+    return tight_changes(pit_scene(scene).start().world(), inputs, 7);
+}
+
+TEST(Slack, NamesAHopThatLeavesTooFewFrames) {
+    constexpr int hop = 6;
+    int latest = 200;
+    while (latest > 0 && !lives(leap(latest, hop))) --latest;
+    ASSERT_FALSE(lives(leap(latest + 1, hop)));
+    int earliest = latest;
+    while (lives(leap(earliest - 1, hop))) --earliest;
+    ASSERT_LT(latest - earliest + 1, 7) << "the fixture must be tight";
+
+    const long long take_off = 62 + latest;
+    const std::vector<TightChange> found = tight(leap(latest, hop));
+    const auto jump = std::ranges::find(found, take_off, &TightChange::frame);
+    ASSERT_NE(jump, found.end());
+    EXPECT_EQ(jump->window.earliest, earliest - latest);
+    EXPECT_EQ(jump->window.latest, 0);
+    EXPECT_THAT(jump->cause, HasSubstr("later, a hurt_area kills him"));
+    EXPECT_THAT(describe(*jump),
+                HasSubstr("frame " + std::to_string(take_off) + ", tile 12,15: a window of "));
+
+    EXPECT_THAT(tight(leap(earliest, 18)), IsEmpty()) << "a full jump from the same place has room to spare";
+}
+
+TEST(Slack, KeysChangeOnlyOnWholeSteps) {
+    EXPECT_EQ(off_the_pace(parse_inputs("150\n6 space\n12 right\n5"), 6), std::nullopt)
+        << "the last may be cut";
+    EXPECT_EQ(off_the_pace(parse_inputs("150\n6 space\n4 right\n12"), 6),
+              "frame 156: 4 frames held, not a whole number of 6-frame steps");
+}
+
+} // namespace
+} // namespace sorvane::sim
