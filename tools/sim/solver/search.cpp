@@ -74,7 +74,9 @@ private:
     double seconds() const { return std::chrono::duration<double>(Clock::now() - started_).count(); }
 
     SearchProgress progress() const {
-        return {seconds(), moves_played_ * frames_per_move, archive_.size(), archive_.furthest().position};
+        return {seconds(),       moves_played_ * frames_per_move,
+                archive_.size(), archive_.furthest().position,
+                wins_too_tight_, tightest_win_};
     }
 
     void work(unsigned worker) {
@@ -201,6 +203,11 @@ private:
             tight_changes(start_, to_inputs(moves), options_.slack, 1, &measured_);
         if (tight.empty()) return true;
         forget_from(moves, static_cast<std::size_t>(tight.front().frame / frames_per_move));
+        const std::scoped_lock lock(mutex_);
+        ++wins_too_tight_;
+        tightest_win_ = "frame " + std::to_string(tight.front().frame) + ", tile " +
+                        std::to_string(round_down(tight.front().place.x / tile_size)) + "," +
+                        std::to_string(round_down(tight.front().place.y / tile_size));
         return false;
     }
 
@@ -232,6 +239,8 @@ private:
     Archive archive_;
     SearchResult result_;
     double deadline_ = options_.time_limit;
+    int wins_too_tight_ = 0;
+    std::string tightest_win_;
     double next_report_ = report_period;
 };
 
