@@ -33,7 +33,11 @@ void report(const SearchProgress& progress) {
     std::cerr << round_down(progress.seconds) << " s: " << progress.frames << " frames, "
               << progress.situations << " situations, furthest at tile "
               << round_down(progress.furthest.x / tile_size) << ','
-              << round_down(progress.furthest.y / tile_size) << '\n';
+              << round_down(progress.furthest.y / tile_size);
+    if (progress.wins_too_tight > 0)
+        std::cerr << "; " << progress.wins_too_tight
+                  << " ways to the child too tight for a person, the latest at " << progress.tightest_win;
+    std::cerr << '\n';
 }
 
 void draw_search(const World& start, const SearchResult& result, const std::string& png) {

@@ -104,6 +104,7 @@ Arrival Archive::choose(Random& chance) {
 void Archive::hurry() {
     haste_ = 0.6; // about his running pace
     for (std::size_t index = 0; index < situations_.size(); ++index) {
+        if (situations_[index].ways.empty()) continue; // forgotten
         situations_[index].tries = 0;
         rank(index);
     }

@@ -18,7 +18,8 @@ struct Camp {
     };
 
     World world;
-    std::shared_ptr<const Trail> trail;
+    std::shared_ptr<const Trail> trail; // trail->moves led here from `previous`
+    std::shared_ptr<const Camp> previous;
 };
 
 // One way into a situation: a camp and a few moves on from it, which is far smaller than a world of its own.

@@ -24,6 +24,7 @@ constexpr std::size_t longest_way_from_camp = 10; // moves; further on, a try pi
 constexpr int patience = 7;                       // moves without anything new before a try is given up
 constexpr int patience_aloft = 30;
 constexpr int longest_try = 400;
+constexpr int longest_overtime = 30;    // moves, for judging what a try has found
 constexpr std::size_t doomed_moves = 3; // what comes this soon before a death is not worth keeping
 constexpr std::size_t most_deaths_kept = 20'000;
 constexpr double report_period = 5; // seconds
@@ -51,7 +52,7 @@ public:
     Search(const World& start, const SearchOptions& options)
         : start_(start), options_(options), needs_star_(options.wants_star && star_of(start)),
           itinerary_(start, options.hints, needs_star_) {
-        Arrival first{.camp = std::make_shared<const Camp>(Camp{start, nullptr})};
+        Arrival first{.camp = std::make_shared<const Camp>(Camp{start, nullptr, nullptr})};
         describe(first, start);
         archive_.offer(first);
     }
@@ -74,7 +75,9 @@ private:
     double seconds() const { return std::chrono::duration<double>(Clock::now() - started_).count(); }
 
     SearchProgress progress() const {
-        return {seconds(), moves_played_ * frames_per_move, archive_.size(), archive_.furthest().position};
+        return {seconds(),       moves_played_ * frames_per_move,
+                archive_.size(), archive_.furthest().position,
+                wins_too_tight_, tightest_win_};
     }
 
     void work(unsigned worker) {
@@ -100,28 +103,49 @@ private:
         arrival.settled = settled(hero);
     }
 
+    // The world as the arrival was reached. Where slack is asked, it goes back along the way, camp by camp,
+    // as far as the try's moves can bear on the changes there, and the guard follows it.
+    World way_back(const Arrival& at, SlackGuard& guard) {
+        std::vector<const Moves*> legs{&at.since_camp};
+        std::size_t moves = at.since_camp.size();
+        const Camp* from = at.camp.get();
+        while (options_.slack > 0 && moves < SlackGuard::reach_back && from->previous) {
+            legs.push_back(&from->trail->moves);
+            moves += from->trail->moves.size();
+            from = from->previous.get();
+        }
+        World world = from->world;
+        for (auto leg = legs.rbegin(); leg != legs.rend(); ++leg) {
+            for (const Move move : **leg) {
+                guard.before(world, move);
+                play(world, move);
+            }
+        }
+        moves_played_ += static_cast<long long>(moves);
+        return world;
+    }
+
     static void pitch_camp(Arrival& at, const World& world) {
         auto trail = std::make_shared<const Camp::Trail>(
             Camp::Trail{at.camp->trail, std::exchange(at.since_camp, {})});
-        at.camp = std::make_shared<const Camp>(Camp{world, std::move(trail)});
+        at.camp = std::make_shared<const Camp>(Camp{world, std::move(trail), at.camp});
     }
 
     // One try: plays on from a known arrival for as long as it keeps finding something.
     void explore(Arrival at, Random& chance) {
-        World world = at.camp->world;
-        std::optional<World> before_last;
-        for (std::size_t index = 0; index < at.since_camp.size(); ++index) {
-            if (index + 1 == at.since_camp.size() && options_.slack > 0) before_last = world;
-            play(world, at.since_camp[index]);
-        }
-        moves_played_ += std::ssize(at.since_camp);
+        SlackGuard guard(options_.slack);
+        World world = way_back(at, guard);
+        guard.begin_try();
 
-        SlackGuard guard(options_.slack, before_last ? &*before_last : nullptr, at.last);
         const int begun = at.length;
         Player player(chance, at.last);
         std::deque<Arrival> unproven;
-        for (int idle = 0, played = 0;
-             idle < (at.settled ? patience : patience_aloft) && played < longest_try;) {
+        // A try that has found something plays on, once it would give up, until its key changes are judged.
+        for (int idle = 0, played = 0, overtime = 0; overtime < longest_overtime;) {
+            if (idle >= (at.settled ? patience : patience_aloft) || played >= longest_try) {
+                if (unproven.empty() || guard.settled(moves_into(unproven.back(), begun))) break;
+                ++overtime;
+            }
             if (at.since_camp.size() >= longest_way_from_camp) pitch_camp(at, world);
             at.last = player.choose(*world.first<Tovrik>(), at.standing.slope);
             guard.before(world, at.last);
@@ -131,9 +155,10 @@ private:
             play(world, at.last);
 
             if (const Fate fate = fate_of(world, needs_star_); fate != Fate::playing) {
-                const auto moves = static_cast<std::size_t>(at.length - begun);
+                const std::size_t moves = moves_into(at, begun);
+                // What he died of is no part of a plan; only a win judges the changes just before it.
                 if (fate == Fate::lost) guard.cut_after(moves - std::min(moves, doomed_moves + 1));
-                guard.end();
+                if (fate == Fate::won) guard.end();
                 submit_proven(unproven, guard, begun, 0);
                 return end_try(at, fate, guard.keeps_slack(moves));
             }
@@ -147,8 +172,11 @@ private:
             if (found_something) idle = 0;
             if (!submit_proven(unproven, guard, begun, doomed_moves)) return;
         }
-        guard.end();
         submit_proven(unproven, guard, begun, 0);
+    }
+
+    static std::size_t moves_into(const Arrival& arrival, int begun) {
+        return static_cast<std::size_t>(arrival.length - begun);
     }
 
     bool is_new(const Arrival& arrival) {
@@ -160,7 +188,7 @@ private:
     // known to leave a person slack. False if one does not: nothing after it counts.
     bool submit_proven(std::deque<Arrival>& arrivals, SlackGuard& guard, int begun, std::size_t kept_back) {
         while (arrivals.size() > kept_back) {
-            const auto moves = static_cast<std::size_t>(arrivals.front().length - begun);
+            const std::size_t moves = moves_into(arrivals.front(), begun);
             if (!guard.settled(moves)) return true;
             // Judging is dear, so only what the archive would take as new is judged; the rest is not kept.
             if (is_new(arrivals.front())) {
@@ -201,6 +229,11 @@ private:
             tight_changes(start_, to_inputs(moves), options_.slack, 1, &measured_);
         if (tight.empty()) return true;
         forget_from(moves, static_cast<std::size_t>(tight.front().frame / frames_per_move));
+        const std::scoped_lock lock(mutex_);
+        ++wins_too_tight_;
+        tightest_win_ = "frame " + std::to_string(tight.front().frame) + ", tile " +
+                        std::to_string(round_down(tight.front().place.x / tile_size)) + "," +
+                        std::to_string(round_down(tight.front().place.y / tile_size));
         return false;
     }
 
@@ -232,6 +265,8 @@ private:
     Archive archive_;
     SearchResult result_;
     double deadline_ = options_.time_limit;
+    int wins_too_tight_ = 0;
+    std::string tightest_win_;
     double next_report_ = report_period;
 };
 

@@ -13,6 +13,8 @@ struct SearchProgress {
     long long frames = 0; // played so far, in all tries
     std::size_t situations = 0;
     Vec2 furthest{};
+    int wins_too_tight = 0;     // ways to the child with a key change that leaves a person too little slack
+    std::string tightest_win{}; // the latest such change
 };
 
 struct SearchOptions {
