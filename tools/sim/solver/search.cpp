@@ -190,15 +190,13 @@ private:
         while (arrivals.size() > kept_back) {
             const std::size_t moves = moves_into(arrivals.front(), begun);
             if (!guard.settled(moves)) return true;
-            // Judging is dear, so only what the archive would take as new is judged; the rest is not kept.
-            if (is_new(arrivals.front())) {
-                if (!guard.keeps_slack(moves)) {
-                    arrivals.clear();
-                    return false;
-                }
-                const std::scoped_lock lock(mutex_);
-                archive_.offer(arrivals.front());
-            } else if (options_.slack == 0) {
+            const bool fresh = is_new(arrivals.front());
+            // Judging is dear, so where slack is asked, another way into a known situation is not kept.
+            if (options_.slack > 0 && fresh && !guard.keeps_slack(moves)) {
+                arrivals.clear();
+                return false;
+            }
+            if (options_.slack == 0 || fresh) {
                 const std::scoped_lock lock(mutex_);
                 archive_.offer(arrivals.front());
             }
@@ -231,9 +229,7 @@ private:
         forget_from(moves, static_cast<std::size_t>(tight.front().frame / frames_per_move));
         const std::scoped_lock lock(mutex_);
         ++wins_too_tight_;
-        tightest_win_ = "frame " + std::to_string(tight.front().frame) + ", tile " +
-                        std::to_string(round_down(tight.front().place.x / tile_size)) + "," +
-                        std::to_string(round_down(tight.front().place.y / tile_size));
+        tightest_win_ = sim::describe(tight.front());
         return false;
     }
 
