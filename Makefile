@@ -32,11 +32,12 @@ bench: configure
 	$(COMPILE) --target sorvane-bench
 	$(BUILD)/bin/sorvane-bench
 
-# `make measure LEVELS="Level1 Level45"`: the share of a core that the game takes in a window without a GPU.
+# `make measure LEVELS="Level1 Level45"`: the share of a core that the game takes in a window without a GPU; the
+# title and Level1 by default.
 measure: configure
 	$(call need,xvfb)
 	$(COMPILE) --target sorvane-sim
-	tools/scripts/measure-share $(BUILD) $(or $(LEVELS),Level1)
+	tools/scripts/measure-share $(BUILD) $(or $(LEVELS),Title Level1)
 
 fuzz: configure
 	$(COMPILE) --target sorvane-sim

@@ -1,5 +1,7 @@
 #include "platform/sdl/renderer.h"
 
+#include "platform/sdl/fading.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -18,6 +20,11 @@ int nearest(double value) {
     return static_cast<int>(std::floor(value + 0.5));
 }
 
+bool is_software(SDL_Renderer* device) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(device, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 // Blending and tinting are what cost without a GPU, so neither is on unless it shows.
 void apply(const Look& look, const Cel& cel) {
     const double brightness = look.effect == Effect::dimmed ? dimmed_brightness : 1;
@@ -30,12 +37,18 @@ void apply(const Look& look, const Cel& cel) {
     SDL_SetTextureBlendMode(cel.texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
-// Drawn just as it lies on its sheet, so that its patches can be drawn one by one to the same effect.
+// Drawn just as it lies on its sheet but for its alpha, so that its patches can be drawn one by one to the
+// same effect.
 bool as_on_sheet(const Look& look) {
     const bool untinted =
         look.effect == Effect::white || (look.effect == Effect::none && look.tint == colours::white);
-    return untinted && look.xscale == 1 && look.yscale == 1 && look.angle == 0 &&
-           alpha_byte(look.alpha) == SDL_ALPHA_OPAQUE;
+    return untinted && look.xscale == 1 && look.yscale == 1 && look.angle == 0;
+}
+
+// The part of a patch that a cel's `source` takes in, in the sheet's pixels; false if none.
+bool shown_part(const Cel& cel, const Patch& patch, const SDL_Rect& source, SDL_Rect& shown) {
+    const SDL_Rect area{cel.source.x + patch.area.x, cel.source.y + patch.area.y, patch.area.w, patch.area.h};
+    return SDL_IntersectRect(&area, &source, &shown) == SDL_TRUE;
 }
 
 // One axis of a cel on the frame: which of its pixels are drawn, and where.
@@ -69,11 +82,11 @@ void clear_to_black(SDL_Renderer* device) {
 }
 
 Renderer::Renderer(SDL_Renderer* device, const std::filesystem::path& asset_folder)
-    : device_(device), sheets_(device, asset_folder) {}
+    : device_(device), software_(is_software(device)), sheets_(device, asset_folder) {}
 
 SDL_Texture* Renderer::draw(const Picture& picture, int density) {
     fit_to(picture, density);
-    if (!frame_) frame_ = make_target();
+    if (!frame_) frame_ = make_frame();
     SDL_SetRenderTarget(device_, frame_.get());
     play_all(picture);
     SDL_SetRenderTarget(device_, frame_.get()); // a layer may have been left open
@@ -91,7 +104,7 @@ bool Renderer::draw_directly(const Picture& picture, int density) {
     fit_to(picture, density);
     // What a wave bends must lie in a texture, which the window is not; the bent copy goes onto the window.
     bending_onto_window_ = waves == 1;
-    if (bending_onto_window_ && !frame_) frame_ = make_target();
+    if (bending_onto_window_ && !frame_) frame_ = make_frame();
     SDL_SetRenderTarget(device_, bending_onto_window_ ? frame_.get() : nullptr);
     play_all(picture);
     bending_onto_window_ = false;
@@ -106,6 +119,7 @@ void Renderer::fit_to(const Picture& picture, int density) {
     frame_.reset();
     unbent_frame_.reset();
     layer_.reset();
+    faded_.reset();
 }
 
 void Renderer::play_all(const Picture& picture) {
@@ -151,7 +165,11 @@ void Renderer::play(const DrawSprite& command) {
     apply(look, cel);
     const int flip = (look.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (look.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
     if (cel.patches && as_on_sheet(look) && !on_layer()) {
-        play_patches(cel, source, target);
+        const bool faded = alpha_byte(look.alpha) < SDL_ALPHA_OPAQUE;
+        if (faded && fades_by_hand(target))
+            fade_by_hand(command, cel, source, target);
+        else
+            play_patches(cel, source, target, faded);
     } else if (look.angle == 0 && flip == SDL_FLIP_NONE) {
         SDL_RenderCopy(device_, cel.texture, &source, &target);
     } else {
@@ -166,16 +184,56 @@ bool Renderer::on_layer() const {
     return layer_ && SDL_GetRenderTarget(device_) == layer_.get();
 }
 
-void Renderer::play_patches(const Cel& cel, const SDL_Rect& source, const SDL_Rect& target) {
+// A faded cel is blended even where it is opaque, but its clear parts are still passed over.
+void Renderer::play_patches(const Cel& cel, const SDL_Rect& source, const SDL_Rect& target, bool faded) {
     for (const Patch& patch : *cel.patches) {
-        const SDL_Rect area{cel.source.x + patch.area.x, cel.source.y + patch.area.y, patch.area.w,
-                            patch.area.h};
         SDL_Rect shown{};
-        if (SDL_IntersectRect(&area, &source, &shown) == SDL_FALSE) continue;
+        if (!shown_part(cel, patch, source, shown)) continue;
         const SDL_Rect onto{target.x + shown.x - source.x, target.y + shown.y - source.y, shown.w, shown.h};
-        SDL_SetTextureBlendMode(cel.texture, patch.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(cel.texture,
+                                patch.opaque && !faded ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderCopy(device_, cel.texture, &shown, &onto);
     }
+}
+
+// Only a software renderer can read its frame back cheaply, and only the frame is known to be drawn in the
+// format that the blending by hand writes.
+bool Renderer::fades_by_hand(const SDL_Rect& target) const {
+    const bool inside =
+        target.x >= 0 && target.y >= 0 && target.x + target.w <= size_.x && target.y + target.h <= size_.y;
+    return software_ && inside && frame_ && SDL_GetRenderTarget(device_) == frame_.get();
+}
+
+// SDL's software renderer blends a faded cel at several times the cost of this: the part of the frame under
+// it is read out, the cel's patches are blended onto it here, and it is copied back.
+void Renderer::fade_by_hand(const DrawSprite& command, const Cel& cel, const SDL_Rect& source,
+                            const SDL_Rect& target) {
+    const std::vector<Uint32>& pixels =
+        sheets_.pixels(*command.sprite, command.frame, density_, command.look.effect == Effect::white);
+    if (!faded_) faded_ = make_frame(SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING);
+    void* under = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(faded_.get(), &target, &under, &pitch) != 0 ||
+        SDL_RenderReadPixels(device_, &target, SDL_PIXELFORMAT_RGB888, under, pitch) != 0) {
+        fail("cannot blend a faded sprite");
+    }
+    const Uint8 alpha = alpha_byte(command.look.alpha);
+    for (const Patch& patch : *cel.patches) {
+        SDL_Rect shown{};
+        if (!shown_part(cel, patch, source, shown)) continue;
+        for (int row = shown.y; row < shown.y + shown.h; ++row) {
+            const Uint32* from = pixels.data() +
+                                 static_cast<std::ptrdiff_t>(row - cel.source.y) * cel.source.w +
+                                 (shown.x - cel.source.x);
+            auto* onto = reinterpret_cast<Uint32*>(static_cast<Uint8*>(under) +
+                                                   static_cast<std::ptrdiff_t>(row - source.y) * pitch) +
+                         (shown.x - source.x);
+            fade_onto(from, onto, shown.w, alpha);
+        }
+    }
+    SDL_UnlockTexture(faded_.get());
+    SDL_SetTextureBlendMode(faded_.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(device_, faded_.get(), &target, &target);
 }
 
 void Renderer::play(const DrawRectangle& command) {
@@ -195,13 +253,13 @@ void Renderer::play(const DrawWave& wave) {
         copy_bent(frame_.get(), nullptr, wave);
         return;
     }
-    if (!unbent_frame_) unbent_frame_ = make_target();
+    if (!unbent_frame_) unbent_frame_ = make_frame();
     std::swap(frame_, unbent_frame_);
     copy_bent(unbent_frame_.get(), frame_.get(), wave);
 }
 
 void Renderer::play(const BeginLayer& /*command*/) {
-    if (!layer_) layer_ = make_target(SDL_PIXELFORMAT_ARGB8888);
+    if (!layer_) layer_ = make_frame(SDL_PIXELFORMAT_ARGB8888);
     SDL_SetTextureBlendMode(layer_.get(), SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(device_, layer_.get());
     SDL_SetRenderDrawColor(device_, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
@@ -236,8 +294,8 @@ void Renderer::copy_band(SDL_Texture* unbent, int top, int bottom, int shift) {
     if (gap > 0) SDL_RenderCopy(device_, unbent, &edge, &edge);
 }
 
-Texture Renderer::make_target(Uint32 format) const {
-    return Texture(required(SDL_CreateTexture(device_, format, SDL_TEXTUREACCESS_TARGET, size_.x, size_.y),
+Texture Renderer::make_frame(Uint32 format, int access) const {
+    return Texture(required(SDL_CreateTexture(device_, format, access, size_.x, size_.y),
                             "cannot make a frame to draw on"));
 }
 

@@ -32,8 +32,11 @@ private:
     bool hides_frame(const DrawCommand& first);
     Placing placing(const DrawSprite& command, const Cel& cel) const;
     void play(const DrawSprite& command);
-    void play_patches(const Cel& cel, const SDL_Rect& source, const SDL_Rect& target);
+    void play_patches(const Cel& cel, const SDL_Rect& source, const SDL_Rect& target, bool faded);
     bool on_layer() const;
+    bool fades_by_hand(const SDL_Rect& target) const;
+    void fade_by_hand(const DrawSprite& command, const Cel& cel, const SDL_Rect& source,
+                      const SDL_Rect& target);
     void play(const DrawRectangle& command);
     void play(const DrawWave& wave);
     void play(const BeginLayer& command);
@@ -41,16 +44,18 @@ private:
     // Onto the window where `onto` is null.
     void copy_bent(SDL_Texture* unbent, SDL_Texture* onto, const DrawWave& wave);
     void copy_band(SDL_Texture* unbent, int top, int bottom, int shift);
-    Texture make_target(Uint32 format = SDL_PIXELFORMAT_RGB888) const;
+    Texture make_frame(Uint32 format = SDL_PIXELFORMAT_RGB888, int access = SDL_TEXTUREACCESS_TARGET) const;
     int to_pixel(double view_position) const;
 
     SDL_Renderer* device_;
+    bool software_;
     Sheets sheets_;
     int density_ = 1;
     SDL_Point size_{};
     Texture frame_;
     Texture unbent_frame_;
     Texture layer_;
+    Texture faded_; // what lies under a faded cel, as it is blended by hand
     bool bending_onto_window_ = false;
 };
 

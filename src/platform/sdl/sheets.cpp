@@ -29,6 +29,25 @@ Uint32 rearrange(SDL_Surface& pixels, bool white) {
     return common_bits >> 24 == SDL_ALPHA_OPAQUE ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
 }
 
+// A texture cannot be read, but one that is drawn on can.
+std::vector<Uint32> read_back(SDL_Renderer* device, const Cel& cel) {
+    const Texture copy(required(SDL_CreateTexture(device, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                                  cel.source.w, cel.source.h),
+                                "cannot read a sheet back"));
+    SDL_Texture* const drawn_on = SDL_GetRenderTarget(device);
+    SDL_SetRenderTarget(device, copy.get());
+    SDL_SetTextureColorMod(cel.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(cel.texture, SDL_ALPHA_OPAQUE);
+    SDL_SetTextureBlendMode(cel.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(device, cel.texture, &cel.source, nullptr);
+    std::vector<Uint32> pixels(static_cast<std::size_t>(cel.source.w) * cel.source.h);
+    const bool read = SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                           cel.source.w * static_cast<int>(sizeof(Uint32))) == 0;
+    SDL_SetRenderTarget(device, drawn_on);
+    if (!read) fail("cannot read a sheet back");
+    return pixels;
+}
+
 } // namespace
 
 Sheets::Sheets(SDL_Renderer* device, const std::filesystem::path& asset_folder)
@@ -37,16 +56,26 @@ Sheets::Sheets(SDL_Renderer* device, const std::filesystem::path& asset_folder)
 Cel Sheets::cel(const Sprite& sprite, int frame, int density, bool white) {
     const Atlas& atlas = atlas_of(sprite, density);
     Cel cel = atlas.cel(sprite, frame);
-    const PageKey key{&atlas, cel.page, white};
+    const Page& page = page_of({&atlas, cel.page, white}, density);
+    cel.texture = page.texture.get();
+    if (const auto patches = page.patches.find({cel.source.x, cel.source.y}); patches != page.patches.end())
+        cel.patches = &patches->second;
+    return cel;
+}
+
+const std::vector<Uint32>& Sheets::pixels(const Sprite& sprite, int frame, int density, bool white) {
+    const Cel drawn = cel(sprite, frame, density, white);
+    Page& page = page_of({&atlas_of(sprite, density), drawn.page, white}, density);
+    const auto [kept, first_time] = page.pixels.try_emplace({drawn.source.x, drawn.source.y});
+    if (first_time) kept->second = read_back(device_, drawn);
+    return kept->second;
+}
+
+Sheets::Page& Sheets::page_of(const PageKey& key, int density) {
     auto page = pages_.find(key);
     if (page == pages_.end()) page = pages_.emplace(key, load(key, density)).first;
     page->second.last_drawn = frame_;
-    cel.texture = page->second.texture.get();
-    if (const auto patches = page->second.patches.find({cel.source.x, cel.source.y});
-        patches != page->second.patches.end()) {
-        cel.patches = &patches->second;
-    }
-    return cel;
+    return page->second;
 }
 
 const Atlas& Sheets::atlas_of(const Sprite& sprite, int density) {

@@ -18,6 +18,9 @@ public:
 
     // Its texture lasts until the frame after next, at least.
     Cel cel(const Sprite& sprite, int frame, int density, bool white);
+    // The same cel's pixels in SDL_PIXELFORMAT_ARGB8888, row after row. They are read back from its texture
+    // the first time, and last as long as it does.
+    const std::vector<Uint32>& pixels(const Sprite& sprite, int frame, int density, bool white);
     void end_frame() { ++frame_; }
 
 private:
@@ -27,6 +30,8 @@ private:
         long long last_drawn = 0; // frame
         // Of each cel that is not opaque, by its corner.
         std::map<std::pair<int, int>, std::vector<Patch>> patches;
+        // Of each cel whose pixels were asked for, by its corner.
+        std::map<std::pair<int, int>, std::vector<Uint32>> pixels;
     };
     struct PageKey {
         const Atlas* atlas;
@@ -37,6 +42,7 @@ private:
     };
 
     const Atlas& atlas_of(const Sprite& sprite, int density);
+    Page& page_of(const PageKey& key, int density);
     Page load(const PageKey& key, int density);
     void make_room(long long view_pixels);
 

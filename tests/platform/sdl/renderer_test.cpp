@@ -195,6 +195,45 @@ TEST_F(RendererTest, AWindowOfTheViewsSizeShowsWhatAFrameWouldHold) {
     }
 }
 
+TEST_F(RendererTest, AFadedSpriteWithClearPartsIsBlendedWhereverItShows) {
+    for (const int density : {1, 2}) {
+        SCOPED_TRACE(density);
+        canvas.rectangle({0, 0}, {100, 100}, colours::white);
+        canvas.sprite(post, 0, {50, 10}, {.alpha = 0.5});
+        const Surface pixels = offscreen.render(canvas.finish(), density);
+        const auto probe = [&](double x, Uint32 colour) {
+            expect_colour(pixels, Vec2{50 + x, 14} * density, colour);
+        };
+        probe(5, white);
+        probe(11, 0xffbfbf);
+        probe(15, 0x8080ff);
+    }
+}
+
+// A frame is faded onto by hand, and the window straight by SDL.
+TEST_F(RendererTest, AFadedSpriteIsTheSameBlendedByHandAsBySdl) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const Subsystem video(SDL_INIT_VIDEO);
+    ASSERT_TRUE(video.running());
+    const Owned<SDL_Window, SDL_DestroyWindow> window(SDL_CreateWindow("test", 0, 0, 100, 100, 0));
+    const Device device(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    Renderer renderer(device.get(), folder);
+
+    for (const double alpha : {0.1, 0.5, 0.9}) {
+        SCOPED_TRACE(alpha);
+        canvas.rectangle({0, 0}, {100, 100}, {40, 160, 220});
+        canvas.sprite(post, 0, {-11, 40}, {.alpha = alpha});
+        canvas.sprite(post, 0, {50, 60}, {.alpha = alpha});
+        const Picture picture = canvas.finish();
+        ASSERT_TRUE(renderer.draw_directly(picture, 1));
+        const Surface by_sdl = read_back(device.get(), 100, 100);
+        renderer.draw(picture, 1);
+        const Surface by_hand = read_back(device.get(), 100, 100);
+        EXPECT_EQ(
+            0, std::memcmp(by_sdl->pixels, by_hand->pixels, static_cast<std::size_t>(by_sdl->pitch) * 100));
+    }
+}
+
 TEST_F(RendererTest, AMissingOrDamagedSheetIsNamed) {
     canvas.sprite(bar, 0, {50, 50});
     const Picture picture = canvas.finish();
