@@ -28,6 +28,15 @@ TEST_P(EveryLevel, IsClearedByItsRecordings) {
     }
 }
 
+TEST_P(EveryLevel, LeavesAPersonSlack) {
+    const RoomLibrary rooms(rooms_folder);
+    for (const Playthrough& playthrough : playthroughs_of(*rooms.find(GetParam()))) {
+        const Inputs inputs = load_inputs(playthrough.file_in(playthroughs_folder));
+        for (const std::string& fault : slack_faults(rooms_folder, playthrough, inputs))
+            ADD_FAILURE() << playthrough.name << ": " << fault;
+    }
+}
+
 // Where the hero is, and everything that can stop, carry or hurt him.
 std::uint64_t state_of_play(World& world) {
     Hash hash;
