@@ -164,6 +164,18 @@ TEST_F(RendererTest, ALayerIsBentAloneAndLetsWhatIsBehindItShow) {
     expect_colour(pixels, {80, crest}, black);
 }
 
+// A window of 100 by 100 on no display, drawn by SDL's software renderer as on a machine without a GPU.
+struct SoftwareWindow {
+    static bool without_display() {
+        return SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE) == SDL_TRUE;
+    }
+
+    bool hinted = without_display();
+    Subsystem video{SDL_INIT_VIDEO};
+    Owned<SDL_Window, SDL_DestroyWindow> window{SDL_CreateWindow("test", 0, 0, 100, 100, 0)};
+    Device device{SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE)};
+};
+
 // The window's own pixels, as they are before it shows them.
 Surface read_back(SDL_Renderer* device, int width, int height) {
     const Surface pixels(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
@@ -172,12 +184,9 @@ Surface read_back(SDL_Renderer* device, int width, int height) {
 }
 
 TEST_F(RendererTest, AWindowOfTheViewsSizeShowsWhatAFrameWouldHold) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    const Subsystem video(SDL_INIT_VIDEO);
-    ASSERT_TRUE(video.running());
-    const Owned<SDL_Window, SDL_DestroyWindow> window(SDL_CreateWindow("test", 0, 0, 100, 100, 0));
-    const Device device(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
-    Renderer renderer(device.get(), folder);
+    const SoftwareWindow screen;
+    ASSERT_TRUE(screen.video.running());
+    Renderer renderer(screen.device.get(), folder);
 
     for (const bool bent : {false, true}) {
         SCOPED_TRACE(bent ? "bent" : "flat");
@@ -187,9 +196,9 @@ TEST_F(RendererTest, AWindowOfTheViewsSizeShowsWhatAFrameWouldHold) {
         canvas.sprite(post, 0, {50, 60});
         const Picture picture = canvas.finish();
         ASSERT_TRUE(renderer.draw_directly(picture, 1));
-        const Surface shown = read_back(device.get(), 100, 100);
+        const Surface shown = read_back(screen.device.get(), 100, 100);
         renderer.draw(picture, 1);
-        const Surface framed = read_back(device.get(), 100, 100);
+        const Surface framed = read_back(screen.device.get(), 100, 100);
         EXPECT_EQ(0,
                   std::memcmp(shown->pixels, framed->pixels, static_cast<std::size_t>(shown->pitch) * 100));
     }
@@ -212,12 +221,9 @@ TEST_F(RendererTest, AFadedSpriteWithClearPartsIsBlendedWhereverItShows) {
 
 // A frame is faded onto by hand, and the window straight by SDL.
 TEST_F(RendererTest, AFadedSpriteIsTheSameBlendedByHandAsBySdl) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    const Subsystem video(SDL_INIT_VIDEO);
-    ASSERT_TRUE(video.running());
-    const Owned<SDL_Window, SDL_DestroyWindow> window(SDL_CreateWindow("test", 0, 0, 100, 100, 0));
-    const Device device(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
-    Renderer renderer(device.get(), folder);
+    const SoftwareWindow screen;
+    ASSERT_TRUE(screen.video.running());
+    Renderer renderer(screen.device.get(), folder);
 
     for (const double alpha : {0.1, 0.5, 0.9}) {
         SCOPED_TRACE(alpha);
@@ -226,9 +232,9 @@ TEST_F(RendererTest, AFadedSpriteIsTheSameBlendedByHandAsBySdl) {
         canvas.sprite(post, 0, {50, 60}, {.alpha = alpha});
         const Picture picture = canvas.finish();
         ASSERT_TRUE(renderer.draw_directly(picture, 1));
-        const Surface by_sdl = read_back(device.get(), 100, 100);
+        const Surface by_sdl = read_back(screen.device.get(), 100, 100);
         renderer.draw(picture, 1);
-        const Surface by_hand = read_back(device.get(), 100, 100);
+        const Surface by_hand = read_back(screen.device.get(), 100, 100);
         EXPECT_EQ(
             0, std::memcmp(by_sdl->pixels, by_hand->pixels, static_cast<std::size_t>(by_sdl->pitch) * 100));
     }
