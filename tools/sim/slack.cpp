@@ -161,13 +161,6 @@ Measure measure_window(const World& before, long long at, const Inputs& inputs, 
     return measure(before, at, Tape(inputs, plan), line, needed).told(needed);
 }
 
-bool lives_through(const World& before, long long at, const Inputs& inputs, std::size_t line, int shift,
-                   int horizon, Plan plan) {
-    const Tape tape(inputs, plan);
-    const long long change = tape.start_of(line);
-    return !death_before(before, at, change + shift + horizon, tape, change, shift);
-}
-
 std::optional<Window> WindowMemo::find(std::uint64_t situation) const {
     const std::scoped_lock lock(mutex_);
     const auto known = windows_.find(situation);

@@ -65,11 +65,6 @@ enum class Plan { whole, beginning };
 Measure measure_window(const World& before, long long at, const Inputs& inputs, std::size_t line, int needed,
                        Plan plan = Plan::whole);
 
-// Whether he lives for `horizon` frames after the change that starts line `line`, with it and all that
-// follows moved by `shift` frames. A quick look, where measuring the whole window would take too long.
-bool lives_through(const World& before, long long at, const Inputs& inputs, std::size_t line, int shift,
-                   int horizon, Plan plan);
-
 // Where keys change off the pace that a person plays: every line but the last must be whole steps.
 std::optional<std::string> off_the_pace(const Inputs& inputs, int step);
 
