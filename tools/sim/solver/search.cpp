@@ -6,7 +6,6 @@
 #include <mutex>
 #include <optional>
 #include <stdexcept>
-#include <thread>
 #include <utility>
 
 #include "core/hero/tovrik.h"
@@ -16,6 +15,7 @@
 #include "sim/solver/landmarks.h"
 #include "sim/solver/player.h"
 #include "sim/solver/slack_guard.h"
+#include "sim/workers.h"
 
 namespace sorvane::sim {
 namespace {
@@ -58,13 +58,8 @@ public:
     }
 
     SearchResult run() {
-        {
-            std::vector<std::jthread> workers;
-            for (unsigned worker = 1; worker < options_.threads; ++worker) {
-                workers.emplace_back([this, worker] { work(worker); });
-            }
-            work(0);
-        }
+        run_workers(options_.threads,
+                    [this](unsigned worker, const std::stop_token& stop) { work(worker, stop); });
         if (!result_.found) result_.moves = archive_.furthest().all_moves();
         result_.progress = progress();
         result_.visited = archive_.positions();
@@ -80,14 +75,14 @@ private:
                 wins_too_tight_, tightest_win_};
     }
 
-    void work(unsigned worker) {
+    void work(unsigned worker, const std::stop_token& stop) {
         Random chance(Hash().add(options_.seed).add(worker).value());
-        while (std::optional<Arrival> from = next_try(chance)) explore(std::move(*from), chance);
+        while (std::optional<Arrival> from = next_try(chance, stop)) explore(std::move(*from), chance);
     }
 
-    std::optional<Arrival> next_try(Random& chance) {
+    std::optional<Arrival> next_try(Random& chance, const std::stop_token& stop) {
         const std::scoped_lock lock(mutex_);
-        if (seconds() >= deadline_) return std::nullopt;
+        if (seconds() >= deadline_ || stop.stop_requested()) return std::nullopt;
         if (options_.report && seconds() > next_report_) {
             options_.report(progress());
             next_report_ += report_period;
