@@ -75,10 +75,12 @@ TEST_F(CommandLine, DrawsARoom) {
 TEST_F(CommandLine, AMistakeGivesOneLineAndStatusTwo) {
     folder.draw("Odd", {"?", "S"});
     folder.write("bad.inputs", "1\n2 hop\n");
+    fs::create_directory(folder.path / "Hollow.tmx");
     const std::pair<std::string, std::string> mistakes[] = {
         {"run Nowhere", "Nowhere: there is no such room"},
         {"run Lost.tmx", "Lost.tmx: cannot be read"},
         {"run Odd.tmx", "Odd.tmx:1: "},
+        {"run Hollow.tmx", "Hollow.tmx: is a folder"},
         {"check Yard.tmx Odd.tmx", "Odd.tmx:1: "},
         {"run Yard.tmx bad.inputs", "bad.inputs:2: "},
         {"run Yard.tmx --mode easy", "--mode"},
