@@ -164,15 +164,19 @@ TEST_F(RendererTest, ALayerIsBentAloneAndLetsWhatIsBehindItShow) {
     expect_colour(pixels, {80, crest}, black);
 }
 
-// A window of 100 by 100 on no display, drawn by SDL's software renderer as on a machine without a GPU.
+// A square window on no display, drawn by SDL's software renderer as on a machine without a GPU: by
+// default the size of the canvas's view at density 1.
 struct SoftwareWindow {
     static bool without_display() {
         return SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE) == SDL_TRUE;
     }
 
+    explicit SoftwareWindow(int length = 100) : side(length) {}
+
+    int side;
     bool hinted = without_display();
     Subsystem video{SDL_INIT_VIDEO};
-    Owned<SDL_Window, SDL_DestroyWindow> window{SDL_CreateWindow("test", 0, 0, 100, 100, 0)};
+    Owned<SDL_Window, SDL_DestroyWindow> window{SDL_CreateWindow("test", 0, 0, side, side, 0)};
     Device device{SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE)};
 };
 
@@ -219,24 +223,27 @@ TEST_F(RendererTest, AFadedSpriteWithClearPartsIsBlendedWhereverItShows) {
     }
 }
 
-// A frame is faded onto by hand, and the window straight by SDL.
+// A frame is faded onto by hand, and the window straight by SDL. At density 2 the post's blue end is wide
+// enough to be an opaque patch, which SDL must blend all the same.
 TEST_F(RendererTest, AFadedSpriteIsTheSameBlendedByHandAsBySdl) {
-    const SoftwareWindow screen;
-    ASSERT_TRUE(screen.video.running());
-    Renderer renderer(screen.device.get(), folder);
+    for (const int density : {1, 2}) {
+        const SoftwareWindow screen(100 * density);
+        ASSERT_TRUE(screen.video.running());
+        Renderer renderer(screen.device.get(), folder);
 
-    for (const double alpha : {0.1, 0.5, 0.9}) {
-        SCOPED_TRACE(alpha);
-        canvas.rectangle({0, 0}, {100, 100}, {40, 160, 220});
-        canvas.sprite(post, 0, {-11, 40}, {.alpha = alpha});
-        canvas.sprite(post, 0, {50, 60}, {.alpha = alpha});
-        const Picture picture = canvas.finish();
-        ASSERT_TRUE(renderer.draw_directly(picture, 1));
-        const Surface by_sdl = read_back(screen.device.get(), 100, 100);
-        renderer.draw(picture, 1);
-        const Surface by_hand = read_back(screen.device.get(), 100, 100);
-        EXPECT_EQ(
-            0, std::memcmp(by_sdl->pixels, by_hand->pixels, static_cast<std::size_t>(by_sdl->pitch) * 100));
+        for (const double alpha : {0.1, 0.5, 0.9}) {
+            SCOPED_TRACE(testing::Message() << "density " << density << ", alpha " << alpha);
+            canvas.rectangle({0, 0}, {100, 100}, {40, 160, 220});
+            canvas.sprite(post, 0, {-11, 40}, {.alpha = alpha});
+            canvas.sprite(post, 0, {50, 60}, {.alpha = alpha});
+            const Picture picture = canvas.finish();
+            ASSERT_TRUE(renderer.draw_directly(picture, density));
+            const Surface by_sdl = read_back(screen.device.get(), screen.side, screen.side);
+            renderer.draw(picture, density);
+            const Surface by_hand = read_back(screen.device.get(), screen.side, screen.side);
+            EXPECT_EQ(0, std::memcmp(by_sdl->pixels, by_hand->pixels,
+                                     static_cast<std::size_t>(by_sdl->pitch) * screen.side));
+        }
     }
 }
 
