@@ -74,4 +74,16 @@ std::vector<std::string> slack_faults(const std::filesystem::path& rooms_folder,
     return faults;
 }
 
+Sightlines sightlines_along(const std::filesystem::path& rooms_folder, const Playthrough& playthrough,
+                            const Inputs& inputs) {
+    Simulation run(rooms_folder, playthrough.setup, inputs);
+    const Room& level = run.world().room();
+    Sightlines sightlines;
+    while (!run.finished() && &run.world().room() == &level) {
+        run.step();
+        if (&run.world().room() == &level) sightlines.look(run.world());
+    }
+    return sightlines;
+}
+
 } // namespace sorvane::sim
