@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "baked/sounds.h"
 #include "core/system/global.h"
 #include "core/system/save_file.h"
@@ -43,6 +45,21 @@ TEST(SaveFile, KeepsEveryValueWithOrWithoutItsZeroByte) {
         EXPECT_EQ(read_save(stored, values), SaveCondition::whole);
         EXPECT_EQ(values, a_good_way_in());
     }
+}
+
+// The storage reads no file larger than a bound, so the fullest save must stay far below it, with room left
+// for a player's edits.
+TEST(SaveFile, TheFullestSaveLeavesTheStoragesBoundToSpare) {
+    SavedValues fullest;
+    fullest.highest_level = fullest.last_stage_played = level_count;
+    fullest.custom_direction_hint_pos = -4095.123456789012;
+    for (int level = 1; level <= level_count; ++level) {
+        if (has_star(level)) fullest.stars_list.push_back(level);
+        fullest.hard_list.push_back(level);
+    }
+    fullest.best_times.fill("19:59:99");
+    fullest.best_times_h.fill(std::numeric_limits<int>::max());
+    EXPECT_LE(write_save(fullest).size() * 32, largest_player_file);
 }
 
 TEST(SaveFile, AnOlderFormLowersNoProgressAndEmptiesNoList) {
