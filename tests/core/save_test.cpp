@@ -6,6 +6,7 @@
 #include "core/system/global.h"
 #include "core/system/save_file.h"
 #include "menus/progress.h"
+#include "platform/services/stand_ins.h"
 #include "support/scene.h"
 
 namespace sorvane {
@@ -240,6 +241,20 @@ TEST(SavePump, NeverWritesOverAFileThatItCouldNeitherReadNorMove) {
     pump.request_save();
     for (int frame = 0; frame < 5; ++frame) pump.run(game, services);
     EXPECT_FALSE(pump.save_pending());
+}
+
+TEST(SavePump, ASaveWithNowhereToGoIsLoggedAsFailed) {
+    Storage nowhere;
+    SystemStandIn system;
+    Services services = Services::silent();
+    services.storage = &nowhere;
+    services.system = &system;
+    GameState game(system);
+
+    SavePump pump;
+    pump.request_save();
+    for (int frame = 0; frame < 2; ++frame) pump.run(game, services);
+    EXPECT_THAT(system.log, testing::ElementsAre("saving...", "storage failed"));
 }
 
 } // namespace

@@ -63,7 +63,8 @@ public:
     virtual StorageTicket set_aside(std::string_view /*file*/) { return {StorageOperation::set_aside}; }
     // Gives a request's answer once, when it is ready.
     virtual std::optional<StorageAnswer> poll(StorageTicket ticket) {
-        return StorageAnswer{ticket.operation == StorageOperation::save ? StorageStatus::done
+        // What is forgotten was never saved.
+        return StorageAnswer{ticket.operation == StorageOperation::save ? StorageStatus::failed
                                                                         : StorageStatus::missing};
     }
 
