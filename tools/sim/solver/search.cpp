@@ -25,7 +25,7 @@ constexpr int patience = 7;                       // moves without anything new 
 constexpr int patience_aloft = 30;
 constexpr int longest_try = 400;
 constexpr int longest_overtime = 30;    // moves, for judging what a try has found
-constexpr std::size_t doomed_moves = 3; // what comes this soon before a death is not worth keeping
+constexpr std::size_t doomed_moves = 3; // what he plays this soon before a death is what kills him
 constexpr std::size_t most_deaths_kept = 20'000;
 constexpr double report_period = 5; // seconds
 
@@ -154,8 +154,9 @@ private:
                 // What he died of is no part of a plan; only a win judges the changes just before it.
                 if (fate == Fate::lost) guard.cut_after(moves - std::min(moves, doomed_moves + 1));
                 if (fate == Fate::won) guard.end();
-                submit_proven(unproven, guard, begun, 0);
-                return end_try(at, fate, guard.keeps_slack(moves));
+                submit_proven(unproven, guard, begun);
+                if (fate == Fate::won && !guard.keeps_slack(moves)) return;
+                return end_try(at, fate);
             }
             if (world.first<Tovrik>()->game().dialog_box_open) continue;
             describe(at, world);
@@ -165,9 +166,9 @@ private:
             ++played;
             if (!player.waiting()) ++idle;
             if (found_something) idle = 0;
-            if (!submit_proven(unproven, guard, begun, doomed_moves)) return;
+            if (!submit_proven(unproven, guard, begun)) return;
         }
-        submit_proven(unproven, guard, begun, 0);
+        submit_proven(unproven, guard, begun);
     }
 
     static std::size_t moves_into(const Arrival& arrival, int begun) {
@@ -179,10 +180,10 @@ private:
         return archive_.would_take(arrival);
     }
 
-    // Offers what the try has found, oldest first, but for the last few, and only once its key changes are
-    // known to leave a person slack. False if one does not: nothing after it counts.
-    bool submit_proven(std::deque<Arrival>& arrivals, SlackGuard& guard, int begun, std::size_t kept_back) {
-        while (arrivals.size() > kept_back) {
+    // Offers what the try has found, oldest first, once its key changes are known to leave a person slack.
+    // False if one does not: nothing after it counts.
+    bool submit_proven(std::deque<Arrival>& arrivals, SlackGuard& guard, int begun) {
+        while (!arrivals.empty()) {
             const std::size_t moves = moves_into(arrivals.front(), begun);
             if (!guard.settled(moves)) return true;
             const bool fresh = is_new(arrivals.front());
@@ -200,8 +201,8 @@ private:
         return true;
     }
 
-    void end_try(const Arrival& at, Fate fate, bool keeps_slack) {
-        if (fate == Fate::won && (!keeps_slack || !whole_way_keeps_slack(at.all_moves()))) return;
+    void end_try(const Arrival& at, Fate fate) {
+        if (fate == Fate::won && !whole_way_keeps_slack(at.all_moves())) return;
         const std::scoped_lock lock(mutex_);
         if (fate == Fate::lost && result_.deaths.size() < most_deaths_kept)
             result_.deaths.push_back(at.position);
@@ -218,8 +219,7 @@ private:
     // follow it.
     bool whole_way_keeps_slack(const Moves& moves) {
         if (options_.slack == 0) return true;
-        const std::vector<TightChange> tight =
-            tight_changes(start_, to_inputs(moves), options_.slack, 1, &measured_);
+        const std::vector<TightChange> tight = tight_changes(measured_, to_inputs(moves), options_.slack, 1);
         if (tight.empty()) return true;
         forget_from(moves, static_cast<std::size_t>(tight.front().frame / frames_per_move));
         const std::scoped_lock lock(mutex_);
@@ -250,7 +250,7 @@ private:
     const Itinerary itinerary_;
     const Clock::time_point started_ = Clock::now();
     std::atomic<long long> moves_played_ = 0;
-    WindowMemo measured_;
+    WindowMemo measured_{start_};
 
     std::mutex mutex_; // guards all below
     Archive archive_;
