@@ -140,6 +140,28 @@ TEST_F(RendererTest, AFrameIsClearedUnlessItsFirstSpriteHidesAllOfIt) {
     }
 }
 
+// Tall strips, as a repeated backdrop is drawn: wherever they leave a gap, the frame is cleared.
+TEST_F(RendererTest, StripsThatLeaveAGapDoNotHideTheFrame) {
+    const struct {
+        const char* what;
+        std::vector<double> lefts;
+        double probe;
+    } cases[] = {
+        {"a gap between two", {0, 20, 45, 65, 85}, 42},
+        {"short of the right edge", {0, 20, 40, 60, 79}, 99.5},
+    };
+    for (const int density : {1, 2}) {
+        for (const auto& [what, lefts, probe] : cases) {
+            SCOPED_TRACE(what);
+            canvas.rectangle({0, 0}, {100, 100}, colours::white);
+            offscreen.render(canvas.finish(), density);
+            for (const double left : lefts) canvas.sprite(bar, 0, {left, 50}, {.yscale = 13});
+            const Surface pixels = offscreen.render(canvas.finish(), density);
+            expect_colour(pixels, Vec2{probe, 10} * density, black);
+        }
+    }
+}
+
 TEST_F(RendererTest, AWaveBendsWhatCameBeforeItAndBaresNoEdge) {
     canvas.rectangle({0, 0}, {50, 100}, {255, 0, 0});
     canvas.wave(Wave::sea, 0);
