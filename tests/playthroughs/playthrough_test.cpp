@@ -64,7 +64,6 @@ const std::vector<Unmended> levels_still_to_be_mended = {
     {"Level16", "LandsInView", 1},
     {"Level17", "LandsInView", 1},
     {"Level18", "LandsInView", 6},
-    {"Level19", "ShowsItsStar", 1},
     {"Level19", "LandsInView", 7},
     {"Level21", "LandsInView", 2},
     {"Level22", "LandsInView", 7},
