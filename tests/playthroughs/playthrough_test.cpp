@@ -71,7 +71,6 @@ const std::vector<Unmended> levels_still_to_be_mended = {
     {"Level24", "ShowsItsStar", 1},
     {"Level24", "LandsInView", 18},
     {"Level25", "LandsInView", 4},
-    {"Level26", "ShowsItsStar", 1},
     {"Level27", "LandsInView", 8},
     {"Level28", "LandsInView", 11},
     {"Level29", "LandsInView", 3},
