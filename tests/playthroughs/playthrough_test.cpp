@@ -68,7 +68,6 @@ const std::vector<Unmended> levels_still_to_be_mended = {
     {"Level21", "LandsInView", 2},
     {"Level22", "LandsInView", 7},
     {"Level23", "LandsInView", 2},
-    {"Level24", "ShowsItsStar", 1},
     {"Level24", "LandsInView", 18},
     {"Level25", "LandsInView", 4},
     {"Level27", "LandsInView", 8},
