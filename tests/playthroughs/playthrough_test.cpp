@@ -60,7 +60,6 @@ const std::vector<Unmended> levels_still_to_be_mended = {
     {"Level13", "LandsInView", 6},
     {"Level14", "LandsInView", 3},
     {"Level15", "LandsInView", 5},
-    {"Level16", "ShowsItsStar", 1},
     {"Level16", "LandsInView", 1},
     {"Level17", "LandsInView", 1},
     {"Level18", "LandsInView", 6},
