@@ -82,7 +82,6 @@ const std::vector<Unmended> levels_still_to_be_mended = {
     {"Level36", "LandsInView", 3},
     {"Level37", "LandsInView", 4},
     {"Level38", "LandsInView", 1},
-    {"Level39", "ShowsItsStar", 1},
     {"Level39", "LandsInView", 10},
     {"Level40", "LandsInView", 7},
     {"Level41", "LandsInView", 9},
