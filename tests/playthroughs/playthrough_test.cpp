@@ -61,7 +61,6 @@ const std::vector<Unmended> levels_still_to_be_mended = {
     {"Level14", "LandsInView", 3},
     {"Level15", "LandsInView", 5},
     {"Level16", "LandsInView", 1},
-    {"Level17", "LandsInView", 1},
     {"Level18", "LandsInView", 6},
     {"Level19", "LandsInView", 7},
     {"Level21", "LandsInView", 2},
