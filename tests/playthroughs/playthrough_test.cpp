@@ -81,7 +81,7 @@ const std::vector<Unmended> levels_still_to_be_mended = {
     {"Level36", "LandsInView", 3},
     {"Level37", "LandsInView", 4},
     {"Level38", "LandsInView", 1},
-    {"Level39", "LandsInView", 10},
+    {"Level39", "LandsInView", 2},
     {"Level40", "LandsInView", 7},
     {"Level41", "LandsInView", 9},
     {"Level42", "LandsInView", 7},
