@@ -84,7 +84,7 @@ const std::vector<Unmended> levels_still_to_be_mended = {
     {"Level39", "LandsInView", 2},
     {"Level40", "LandsInView", 7},
     {"Level41", "LandsInView", 9},
-    {"Level42", "LandsInView", 7},
+    {"Level42", "LandsInView", 1},
     {"Level43", "LandsInView", 22},
     {"Level44", "LandsInView", 22},
     {"Level45", "LandsInView", 23},
