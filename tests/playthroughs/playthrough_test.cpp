@@ -70,7 +70,6 @@ const std::vector<Unmended> levels_still_to_be_mended = {
     {"Level25", "LandsInView", 4},
     {"Level27", "LandsInView", 8},
     {"Level28", "LandsInView", 11},
-    {"Level29", "LandsInView", 3},
     {"Level30", "LandsInView", 1},
     {"Level31", "LandsInView", 1},
     {"Level32", "LandsInView", 2},
