@@ -64,7 +64,7 @@ const std::vector<Unmended> levels_still_to_be_mended = {
     {"Level18", "LandsInView", 6},
     {"Level19", "LandsInView", 7},
     {"Level21", "LandsInView", 2},
-    {"Level22", "LandsInView", 7},
+    {"Level22", "LandsInView", 6},
     {"Level23", "LandsInView", 2},
     {"Level24", "LandsInView", 18},
     {"Level25", "LandsInView", 4},
