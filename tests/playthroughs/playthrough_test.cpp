@@ -60,7 +60,7 @@ const std::vector<Unmended> levels_still_to_be_mended = {
     {"Level13", "LandsInView", 6},
     {"Level14", "LandsInView", 2},
     {"Level15", "LandsInView", 3},
-    {"Level18", "LandsInView", 6},
+    {"Level18", "LandsInView", 5},
     {"Level19", "LandsInView", 7},
     {"Level21", "LandsInView", 2},
     {"Level22", "LandsInView", 6},
