@@ -32,12 +32,12 @@ bench: configure
 	$(COMPILE) --target sorvane-bench
 	$(BUILD)/bin/sorvane-bench
 
-# `make measure LEVELS="Level1 Level45"`: the share of a core that the game takes in a window without a GPU; the
-# title and Level1 by default.
+# `make measure LEVELS="Title Level45"`: the share of a core that the game takes in a window without a GPU, with
+# the rooms played side by side; the title, Level1 and Level45 by default.
 measure: configure
 	$(call need,xvfb)
 	$(COMPILE) --target sorvane-sim
-	tools/scripts/measure-share $(BUILD) $(or $(LEVELS),Title Level1)
+	tools/scripts/measure-share $(BUILD) $(or $(LEVELS),Title Level1 Level45)
 
 fuzz: configure
 	$(COMPILE) --target sorvane-sim

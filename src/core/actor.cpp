@@ -24,6 +24,22 @@ bool follows_sound_setting(const Sound& sound) {
     return sound.kind != SoundKind::theme && sound.kind != SoundKind::ambience;
 }
 
+// What a box moved along one axis covers that it did not before.
+Box newly_covered(const Box& before, const Box& after) {
+    Box fresh = after;
+    if (after.right > before.right)
+        fresh.left = std::max(after.left, before.right + 1);
+    else if (after.left < before.left)
+        fresh.right = std::min(after.right, before.left - 1);
+    else if (after.bottom > before.bottom)
+        fresh.top = std::max(after.top, before.bottom + 1);
+    else if (after.top < before.top)
+        fresh.bottom = std::min(after.bottom, before.top - 1);
+    else
+        return {};
+    return fresh;
+}
+
 } // namespace
 
 void Actor::draw(Canvas& canvas) const {
@@ -47,6 +63,20 @@ bool Actor::floor_probe() const {
     const Box mine = box();
     const int row = mine.bottom + round_up(vspeed) + 1;
     return (vspeed > 0 && solid(mine.left, row)) || solid(mine.right, row);
+}
+
+bool Actor::move_short_of_terrain(Vec2 to) {
+    // Only what the box would newly cover counts, so that whatever is already in terrain can still leave it.
+    const auto takes_in_terrain = [&](Vec2 at) {
+        return world().tiles().solid_in(newly_covered(box(), box_at(at)));
+    };
+    if (!takes_in_terrain(to)) {
+        place_at(to);
+        return true;
+    }
+    const Vec2 way = to - position();
+    close_in(is_zero(way.x) ? Vec2{0, 1} : Vec2{1, 0}, way.x + way.y, takes_in_terrain);
+    return false;
 }
 
 void Actor::fall(double gravity, double limit) {

@@ -97,6 +97,9 @@ public:
 
     // Terrain.
     bool solid(double at_x, double at_y) const { return world().tiles().solid(at_x, at_y); }
+    // Goes straight across or straight down or up to a place, as far as it can without its box taking in any
+    // more terrain: all the way, or a pixel at a time until the next would. Tells whether it got all the way.
+    bool move_short_of_terrain(Vec2 to);
     // Whether the coming move reaches the floor. The left corner counts only while falling.
     bool floor_probe() const;
     void fall(double gravity = standard_gravity, double limit = standard_fall_limit);

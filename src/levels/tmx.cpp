@@ -162,6 +162,9 @@ Room parse_room(std::string_view tmx, const std::filesystem::path& file) {
 }
 
 Room load_room(const std::filesystem::path& file) {
+    // A folder opens as an empty file here, which would read as broken XML.
+    if (std::filesystem::is_directory(file))
+        throw std::runtime_error(file.string() + ": is a folder, not a room");
     const std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error(file.string() + ": cannot be read");
     std::ostringstream text;

@@ -42,6 +42,13 @@ std::vector<std::string> ledge() {
     return rows;
 }
 
+// A pillar from the ceiling to a tile above the floor, its left side at x 320.
+std::vector<std::string> low_pillar() {
+    auto rows = Scene::hall();
+    for (std::size_t row = 0; row < 15; ++row) rows[row][10] = '#';
+    return rows;
+}
+
 TEST(Hero, JumpsAsHighAndAsLongAsTheLevelsAssume) {
     const struct {
         const char* room;
@@ -176,6 +183,21 @@ TEST(Hero, ThePossumGathersSpeedAndJumpsOffWalls) {
     scene.run(1, {Key::right, Key::space});
     EXPECT_LT(scene.hero().hspeed, -7);
     EXPECT_LT(scene.hero().vspeed, -7);
+}
+
+TEST(Hero, IsHeldBackByTerrainThatHisPlatformPassesThroughAndFallsOff) {
+    Scene scene(low_pillar());
+    scene.place("lr_platform", {128, 480},
+                {{"path_string", "R10|P99"}, {"move_speed", 0.2}, {"touch_to_start", true}});
+    scene.emerge().run(30, {Key::right, Key::space});
+    scene.run(20);
+    ASSERT_TRUE(scene.hero().on_platform());
+
+    for (int frame = 0; frame < 300; ++frame, scene.run(1)) ASSERT_FALSE(in_terrain(scene.hero())) << frame;
+    EXPECT_EQ(scene.named("lr_platform")->x, 448);
+    EXPECT_EQ(scene.hero().bbox_right(), 319);
+    EXPECT_EQ(scene.hero().bbox_bottom(), Scene::floor_y - 1);
+    EXPECT_FALSE(scene.hero().dead);
 }
 
 TEST(Hero, NeitherEmergesNorStartsTheMusicOnceHeIsDead) {

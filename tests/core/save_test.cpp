@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "baked/sounds.h"
 #include "core/system/global.h"
 #include "core/system/save_file.h"
 #include "menus/progress.h"
+#include "platform/services/stand_ins.h"
 #include "support/scene.h"
 
 namespace sorvane {
@@ -43,6 +46,21 @@ TEST(SaveFile, KeepsEveryValueWithOrWithoutItsZeroByte) {
         EXPECT_EQ(read_save(stored, values), SaveCondition::whole);
         EXPECT_EQ(values, a_good_way_in());
     }
+}
+
+// The storage reads no file larger than a bound, so the fullest save must stay far below it, with room left
+// for a player's edits.
+TEST(SaveFile, TheFullestSaveLeavesTheStoragesBoundToSpare) {
+    SavedValues fullest;
+    fullest.highest_level = fullest.last_stage_played = level_count;
+    fullest.custom_direction_hint_pos = -4095.123456789012;
+    for (int level = 1; level <= level_count; ++level) {
+        if (has_star(level)) fullest.stars_list.push_back(level);
+        fullest.hard_list.push_back(level);
+    }
+    fullest.best_times.fill("19:59:99");
+    fullest.best_times_h.fill(std::numeric_limits<int>::max());
+    EXPECT_LE(write_save(fullest).size() * 32, largest_player_file);
 }
 
 TEST(SaveFile, AnOlderFormLowersNoProgressAndEmptiesNoList) {
@@ -223,6 +241,20 @@ TEST(SavePump, NeverWritesOverAFileThatItCouldNeitherReadNorMove) {
     pump.request_save();
     for (int frame = 0; frame < 5; ++frame) pump.run(game, services);
     EXPECT_FALSE(pump.save_pending());
+}
+
+TEST(SavePump, ASaveWithNowhereToGoIsLoggedAsFailed) {
+    Storage nowhere;
+    SystemStandIn system;
+    Services services = Services::silent();
+    services.storage = &nowhere;
+    services.system = &system;
+    GameState game(system);
+
+    SavePump pump;
+    pump.request_save();
+    for (int frame = 0; frame < 2; ++frame) pump.run(game, services);
+    EXPECT_THAT(system.log, testing::ElementsAre("saving...", "storage failed"));
 }
 
 } // namespace

@@ -80,6 +80,34 @@ TEST(Crate, RidesATurningPlatformUntilACrateStop) {
     EXPECT_EQ(scene.the<SmallCrate>().bbox_bottom(), floor_y - 1);
 }
 
+TEST(Crate, IsHeldBackByTerrainThatItsPlatformPassesThroughAndFallsOff) {
+    auto rows = Scene::hall();
+    for (std::size_t row = 0; row < 15; ++row) rows[row][10] = '#'; // down to a tile above the floor
+    Scene scene(rows);
+    scene.place("lr_platform", {128, 480},
+                {{"path_string", "R10|P99"}, set("move_speed", 0.2), set("delay", 1)});
+    scene.place("crate", {160, 420}).start();
+    const auto& crate = scene.the<SmallCrate>();
+    scene.run(60);
+    ASSERT_LT(crate.bbox_bottom(), floor_y - 16); // on the platform
+
+    for (int frame = 0; frame < 300; ++frame, scene.run(1)) ASSERT_FALSE(in_terrain(crate)) << frame;
+    EXPECT_EQ(crate.bbox_right(), 319);
+    EXPECT_EQ(crate.bbox_bottom(), floor_y - 1);
+}
+
+TEST(Crate, IsNotPickedUpThroughTheFloorItStandsOn) {
+    auto rows = Scene::hall();
+    rows[12].replace(8, 12, 12, '#'); // a shelf, its top at y 384
+    Scene scene(rows);
+    scene.place("lr_platform", {128, 416}, {{"path_string", "R20|P99"}, set("move_speed", 0.1)});
+    scene.place("big_crate", {320, 320}).run(30);
+    const Vec2 resting = scene.the<BigCrate>().position();
+    scene.run(200);
+    EXPECT_GT(scene.named("lr_platform")->x, 700);
+    EXPECT_EQ(scene.the<BigCrate>().position(), resting);
+}
+
 TEST(Crate, SinksInQuicksandAndABigOneBreaksLeavingItsSpring) {
     Scene scene(hall_with_pit(10, 6));
     scene.place("quicksand_area", {320, floor_y}, {}, Vec2{192, 96});

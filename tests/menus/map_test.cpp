@@ -1,10 +1,14 @@
 #include "menus/map/light_frame.h"
 
 #include <algorithm>
+#include <set>
+#include <variant>
+#include <vector>
 
 #include "baked/sounds.h"
 #include "menu_scene.h"
 #include "menus/progress.h"
+#include "platform/graphics/picture.h"
 
 namespace sorvane {
 namespace {
@@ -132,16 +136,30 @@ TEST(WorldMap, ATabletsViewHoldsEveryButtonOnTheMap) {
     }
 }
 
-// A picture as wide as a view is a scene, which must not meet itself within the widest phone's view (a 20:9
-// display's, 1200 wide); narrower ones are patterns, made to tile.
+// A scene must not meet itself within the widest phone's view (a 20:9 display's, 1200 wide), so each copy of
+// it is measured from the next as the map is drawn. Only the sky, the water and hard mode's weather are
+// patterns, made to tile.
 TEST(WorldMap, NoSceneOfTheMapsShowsTwiceInTheWidestView) {
     constexpr double widest_view = 1200;
+    const std::set<std::string_view> patterns{"Sky", "Water", "Rain1", "Rain2", "Smoke1", "Smoke2"};
     for (const std::string_view room : map_rooms) {
-        MenuScene menu;
+        MenuScene menu(OperatingSystem::android);
+        menu.scene.stand_ins.system.display = {2400, 1080};
         menu.enter(room);
+        menu.play("48");
+        ASSERT_EQ(menu.game().screen_width, widest_view);
+        const Picture picture = menu.scene.world().draw();
         for (const Backdrop& layer : menu.scene.world().backdrops()) {
-            if (!layer.repeats_across || layer.sprite->width < 960) continue;
-            EXPECT_GE(layer.sprite->width, widest_view) << room << ' ' << layer.name;
+            if (!layer.repeats_across || patterns.contains(layer.name)) continue;
+            std::vector<double> lefts;
+            for (const DrawCommand& command : picture.commands) {
+                const auto* copy = std::get_if<DrawSprite>(&command);
+                if (copy && copy->sprite == layer.sprite) lefts.push_back(copy->at.x);
+            }
+            ASSERT_FALSE(lefts.empty()) << room << ' ' << layer.name << " is not drawn";
+            std::ranges::sort(lefts);
+            for (std::size_t next = 1; next < lefts.size(); ++next)
+                EXPECT_GE(lefts[next] - lefts[next - 1], widest_view) << room << ' ' << layer.name;
         }
     }
 }

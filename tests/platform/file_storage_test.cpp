@@ -1,12 +1,17 @@
 #include "platform/services/file_storage.h"
 #include "support/temporary_folder.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
+#include <functional>
 #include <random>
+#include <thread>
 
 namespace sorvane {
 namespace {
@@ -79,6 +84,79 @@ TEST_F(FileStorageTest, SettingAsideNeverOverwritesAnEarlierCopy) {
     EXPECT_EQ(storage.read_now("save"), std::nullopt);
     EXPECT_EQ(storage.read_now("save.damaged"), "first");
     EXPECT_EQ(storage.read_now("save.damaged2"), "second");
+}
+
+// What stands where the save should be, and what a load of it must answer.
+struct InTheSavesPlace {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    StorageStatus load;
+};
+
+const InTheSavesPlace in_the_saves_place[] = {
+    {"a pipe", [](const fs::path& save) { ASSERT_EQ(mkfifo(save.c_str(), 0600), 0); },
+     StorageStatus::unreadable},
+    {"a folder", [](const fs::path& save) { fs::create_directory(save); }, StorageStatus::unreadable},
+    {"a link to a device", [](const fs::path& save) { fs::create_symlink("/dev/null", save); },
+     StorageStatus::unreadable},
+    {"a file larger than any save",
+     [](const fs::path& save) {
+         std::ofstream{save};
+         fs::resize_file(save, largest_player_file + 1); // sparse, so it costs no disk
+     },
+     StorageStatus::unreadable},
+    {"a link to a save kept elsewhere",
+     [](const fs::path& save) {
+         std::ofstream{fs::path(save) += ".elsewhere"} << "kept";
+         fs::create_symlink(fs::path(save) += ".elsewhere", save);
+     },
+     StorageStatus::done},
+};
+
+// A reader stuck opening a pipe goes on once a writer comes and goes.
+void release_any_reader(const fs::path& pipe) {
+    if (const int writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0) close(writer);
+}
+
+TEST(FileStorage, WhatIsNoPlainFileOfASavesSizeIsSetAsideUnread) {
+    for (const InTheSavesPlace& place : in_the_saves_place) {
+        SCOPED_TRACE(place.what);
+        const TemporaryFolder temporary;
+        const fs::path save = temporary.path / "save";
+        place.make(save);
+
+        FileStorage storage(temporary.path, FileStorage::Pace::background);
+        const StorageTicket ticket = storage.load("save");
+        std::optional<StorageAnswer> answer;
+        // Not a measure of speed: a load that waits on the file would otherwise hang the test.
+        for (int wait = 0; wait < 500 && !answer; ++wait) {
+            answer = storage.poll(ticket);
+            if (!answer) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        release_any_reader(save);
+        if (!answer) {
+            ADD_FAILURE() << "the load waits on the file";
+            continue;
+        }
+        EXPECT_EQ(answer->status, place.load);
+        if (place.load == StorageStatus::done) {
+            EXPECT_EQ(answer->bytes, "kept");
+            continue;
+        }
+
+        FileStorage at_once(temporary.path, FileStorage::Pace::lockstep);
+        EXPECT_FALSE(at_once.read_now("save").has_value());
+        at_once.create_if_missing("save"); // as start-up does with a settings file
+        EXPECT_EQ(at_once.poll(at_once.set_aside("save")).value().status, StorageStatus::done);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(temporary.path / "save.damaged")));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(save)));
+    }
+}
+
+TEST_F(FileStorageTest, AFolderThatIsAPlainFileHoldsNoSaveAndTakesNone) {
+    std::ofstream{folder / "plain"} << "not a folder";
+    EXPECT_EQ(answer(storage.load("plain/save")).status, StorageStatus::missing);
+    EXPECT_EQ(answer(storage.save("plain/save", "new")).status, StorageStatus::failed);
 }
 
 } // namespace

@@ -37,6 +37,104 @@ TEST_P(EveryLevel, LeavesAPersonSlack) {
     }
 }
 
+// Levels that fail a sight check today, with how many faults each check finds there. The count may only fall:
+// a level leaves the list when it is mended.
+struct Unmended {
+    std::string_view level;
+    std::string_view check;
+    std::size_t faults;
+};
+// One a line, so that mending a level changes its own line alone.
+// clang-format off
+const std::vector<Unmended> levels_still_to_be_mended = {
+    {"Level1", "LandsInView", 2},
+    {"Level2", "LandsInView", 3},
+    {"Level3", "LandsInView", 1},
+    {"Level4", "LandsInView", 4},
+    {"Level5", "LandsInView", 2},
+    {"Level6", "LandsInView", 1},
+    {"Level7", "LandsInView", 3},
+    {"Level8", "LandsInView", 19},
+    {"Level9", "LandsInView", 2},
+    {"Level11", "LandsInView", 1},
+    {"Level13", "LandsInView", 6},
+    {"Level14", "LandsInView", 3},
+    {"Level15", "LandsInView", 5},
+    {"Level16", "LandsInView", 1},
+    {"Level18", "LandsInView", 6},
+    {"Level19", "LandsInView", 7},
+    {"Level21", "LandsInView", 2},
+    {"Level22", "LandsInView", 6},
+    {"Level23", "LandsInView", 2},
+    {"Level24", "LandsInView", 18},
+    {"Level25", "LandsInView", 4},
+    {"Level27", "LandsInView", 8},
+    {"Level28", "LandsInView", 11},
+    {"Level30", "LandsInView", 1},
+    {"Level31", "LandsInView", 1},
+    {"Level32", "LandsInView", 2},
+    {"Level33", "LandsInView", 6},
+    {"Level34", "LandsInView", 13},
+    {"Level35", "LandsInView", 7},
+    {"Level36", "LandsInView", 1},
+    {"Level37", "LandsInView", 4},
+    {"Level38", "LandsInView", 1},
+    {"Level39", "LandsInView", 2},
+    {"Level40", "LandsInView", 7},
+    {"Level41", "LandsInView", 9},
+    {"Level42", "LandsInView", 1},
+    {"Level43", "LandsInView", 22},
+    {"Level44", "LandsInView", 22},
+    {"Level45", "LandsInView", 22},
+    {"Level46", "LandsInView", 25},
+    {"Level47", "LandsInView", 9},
+    {"Level48", "LandsInView", 2},
+    {"Level49", "LandsInView", 28},
+    {"Level50", "LandsInView", 6},
+};
+// clang-format on
+
+// Fails on each fault, unless the level is still to be mended and has no more faults than listed; then it
+// skips, naming them. Once it has fewer, the list must say so.
+void expect_none(const std::string& level, std::string_view check, const std::vector<std::string>& faults) {
+    const auto listed = std::ranges::find_if(levels_still_to_be_mended, [&](const Unmended& unmended) {
+        return unmended.level == level && unmended.check == check;
+    });
+    const std::size_t allowed = listed == levels_still_to_be_mended.end() ? 0 : listed->faults;
+    if (faults.size() > allowed) {
+        for (const std::string& fault : faults) ADD_FAILURE() << fault;
+    } else if (faults.size() < allowed) {
+        ADD_FAILURE() << level << " has " << faults.size() << " faults of " << check << " now, not "
+                      << allowed << ": lower its count in levels_still_to_be_mended, or take it off";
+    } else if (!faults.empty()) {
+        std::string all;
+        for (const std::string& fault : faults) all += "\n" + fault;
+        GTEST_SKIP() << faults.size() << " still to be mended:" << all;
+    }
+}
+
+TEST_P(EveryLevel, ShowsItsStar) {
+    if (!is_level(GetParam()) || !has_star(level_number_of(GetParam()))) return;
+    const Playthrough hard = playthroughs_of(*RoomLibrary(rooms_folder).find(GetParam()))[1]; // the main way
+    const std::optional<StarSighting> star =
+        sightlines_along(rooms_folder, hard, load_inputs(hard.file_in(playthroughs_folder))).star();
+    ASSERT_TRUE(star) << hard.name << ": the level has no star";
+    std::vector<std::string> faults;
+    if (star->frames_in_view < star_frames_needed) faults.push_back(hard.name + ": " + describe(*star));
+    expect_none(GetParam(), "ShowsItsStar", faults);
+}
+
+TEST_P(EveryLevel, LandsInView) {
+    std::vector<std::string> faults;
+    for (const Playthrough& playthrough : playthroughs_of(*RoomLibrary(rooms_folder).find(GetParam()))) {
+        const Inputs inputs = load_inputs(playthrough.file_in(playthroughs_folder));
+        const Sightlines sightlines = sightlines_along(rooms_folder, playthrough, inputs);
+        for (const BlindLanding& landing : sightlines.blind_landings())
+            faults.push_back(playthrough.name + ": " + describe(landing));
+    }
+    expect_none(GetParam(), "LandsInView", faults);
+}
+
 // Where the hero is, and everything that can stop, carry or hurt him.
 std::uint64_t state_of_play(World& world) {
     Hash hash;

@@ -2,12 +2,14 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "room_folder.h"
 
 namespace sorvane::sim {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -22,7 +24,7 @@ protected:
     // Runs sorvane-sim in the folder, and gives its exit status.
     int sim(const std::string& arguments) {
         const std::string command =
-            "cd '" + folder.path.string() + "' && '" SORVANE_SIM "' " + arguments + " 2>&1";
+            "cd '" + folder.path.string() + "' && '" + program.string() + "' " + arguments + " 2>&1";
         FILE* output = popen(command.c_str(), "r");
         lines.clear();
         for (std::array<char, 1024> line{}; std::fgets(line.data(), line.size(), output);)
@@ -30,7 +32,22 @@ protected:
         return WEXITSTATUS(pclose(output));
     }
 
+    // From here on sim() runs a sorvane-sim whose project is the folder, with the rooms of bin/rooms and the
+    // recordings of tests/playthroughs. It finds its project from where it lies, so it is linked in.
+    void make_a_project() {
+        const fs::path real = SORVANE_SIM;
+        program = folder.path / "bin" / real.filename();
+        fs::create_directories(program.parent_path() / "rooms");
+        fs::create_directories(folder.path / "tests/playthroughs");
+        std::error_code elsewhere;
+        fs::create_hard_link(real, program, elsewhere);
+        if (elsewhere) fs::copy_file(real, program);
+        fs::create_directory_symlink(fs::canonical(real.parent_path() / "../share/sorvane/sheets"),
+                                     program.parent_path() / "sheets");
+    }
+
     RoomFolder folder;
+    fs::path program = SORVANE_SIM;
     std::vector<std::string> lines;
 };
 
@@ -58,13 +75,17 @@ TEST_F(CommandLine, DrawsARoom) {
 TEST_F(CommandLine, AMistakeGivesOneLineAndStatusTwo) {
     folder.draw("Odd", {"?", "S"});
     folder.write("bad.inputs", "1\n2 hop\n");
+    fs::create_directory(folder.path / "Hollow.tmx");
     const std::pair<std::string, std::string> mistakes[] = {
         {"run Nowhere", "Nowhere: there is no such room"},
         {"run Lost.tmx", "Lost.tmx: cannot be read"},
         {"run Odd.tmx", "Odd.tmx:1: "},
+        {"run Hollow.tmx", "Hollow.tmx: is a folder"},
         {"check Yard.tmx Odd.tmx", "Odd.tmx:1: "},
         {"run Yard.tmx bad.inputs", "bad.inputs:2: "},
         {"run Yard.tmx --mode easy", "--mode"},
+        {"replay --threads 0 Nowhere", "--threads"},
+        {"replay --threads 257 Nowhere", "--threads"},
         {"run Yard.tmx --trace nobody", "--trace"},
         {"run Yard.tmx --shot 9=late.png", "--shot"},
         {"picture Yard.tmx no/such/folder.png", "folder.png"},
@@ -75,6 +96,14 @@ TEST_F(CommandLine, AMistakeGivesOneLineAndStatusTwo) {
         EXPECT_EQ(sim(arguments), 2) << arguments;
         EXPECT_THAT(lines, ElementsAre(HasSubstr(message))) << arguments;
     }
+}
+
+TEST_F(CommandLine, ReplayGivesOneLineForAMistakeInAWorkerThread) {
+    make_a_project();
+    folder.draw("bin/rooms/YardArena", {"#......#", "##S#####"});
+    folder.write("tests/playthroughs/YardArena.inputs", "30\n12 rihgt\n");
+    EXPECT_EQ(sim("replay --threads 2"), 2);
+    EXPECT_THAT(lines, ElementsAre(HasSubstr("YardArena.inputs:2: 'rihgt' is not a key")));
 }
 
 } // namespace

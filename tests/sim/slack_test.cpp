@@ -46,7 +46,7 @@ bool lives(const Inputs& inputs) {
 
 std::vector<TightChange> tight(const Inputs& inputs) {
     Scene scene(hall_with_pit());
-    return tight_changes(pit_scene(scene).start().world(), inputs, 7);
+    return tight_changes(pit_scene(scene).start().world(), inputs, slack_frames);
 }
 
 TEST(Slack, NamesAHopThatLeavesTooFewFrames) {
@@ -71,11 +71,53 @@ TEST(Slack, NamesAHopThatLeavesTooFewFrames) {
     EXPECT_THAT(tight(leap(earliest, 18)), IsEmpty()) << "a full jump from the same place has room to spare";
 }
 
+TEST(Slack, APersonHasSevenFramesAndThePossumFive) {
+    for (const auto& [mode, frames] :
+         {std::pair{Mode::normal, 7}, {Mode::hard, 7}, {Mode::timer, 7}, {Mode::possum, 5}}) {
+        EXPECT_EQ(slack_needed(mode), frames);
+    }
+}
+
 TEST(Slack, KeysChangeOnlyOnWholeSteps) {
-    EXPECT_EQ(off_the_pace(parse_inputs("150\n6 space\n12 right\n5"), 6), std::nullopt)
-        << "the last may be cut";
-    EXPECT_EQ(off_the_pace(parse_inputs("150\n6 space\n4 right\n12"), 6),
-              "frame 156: 4 frames held, not a whole number of 6-frame steps");
+    EXPECT_EQ(off_the_pace(parse_inputs("150\n6 space\n12 right\n5")), std::nullopt) << "the last may be cut";
+    for (const int held : {4, 9, 3}) {
+        const std::string frames = std::to_string(held);
+        EXPECT_EQ(off_the_pace(parse_inputs("150\n6 space\n" + frames + " right\n12")),
+                  "frame 156: " + frames + " frames held, not a whole number of 6-frame steps");
+    }
+}
+
+World played(World world, const Inputs& inputs, long long frames) {
+    for (const Stretch& stretch : first_frames(inputs, frames)) {
+        for (int frame = 0; frame < stretch.frames; ++frame) world.step(stretch.held);
+    }
+    return world;
+}
+
+// He jumps and flips in the hall. Pressing the button once more as he falls back makes him jump again as he
+// lands, and until then nothing in the world's hash shows it. Both plans then leap right, under a hurting
+// spot that only the second jump comes near.
+TEST(Slack, AMemoTellsApartWorldsThatOnlyWhatWasPressedTellsApart) {
+    Scene scene(Scene::hall());
+    const World& start = scene.place("hurt_area", {160, 408}, {}, Vec2{16, 16}).start().world();
+    const std::string flip = "1 space\n1\n60\n18 space\n10\n1 space\n";
+    const Inputs landing = parse_inputs(flip + "25\n30 right space\n120");
+    const Inputs jumping_again = parse_inputs(flip + "18\n1 space\n6\n30 right space\n120");
+    constexpr long long leap = 116;
+    ASSERT_EQ(played(start, landing, leap - (slack_frames - 1)).hash(),
+              played(start, jumping_again, leap - (slack_frames - 1)).hash());
+
+    WindowMemo memo(start);
+    const auto leap_of = [&](const Inputs& inputs) {
+        const std::vector<TightChange> found = tight_changes(memo, inputs, slack_frames);
+        const auto change = std::ranges::find(found, leap, &TightChange::frame);
+        return change == found.end() ? std::nullopt : std::optional(describe(*change));
+    };
+    EXPECT_EQ(leap_of(landing), std::nullopt);
+    const std::optional<std::string> tight_leap = leap_of(jumping_again);
+    EXPECT_THAT(tight_leap, testing::Optional(HasSubstr("later, a hurt_area kills him")));
+    EXPECT_EQ(leap_of(jumping_again), tight_leap)
+        << "what the memo knows, it tells as it was measured, with its cause";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "sim/solver/polish.h"
 #include "sim/solver/search.h"
+#include "sim/solver/slack_guard.h"
 #include "support/scene.h"
 
 namespace sorvane::sim {
@@ -61,6 +62,35 @@ TEST(Solver, WaitsForARaft) {
     furnish(scene, 18);
     scene.place("raft", {26 * 32, floor_y - 16}, {{"path_string", "L14|R14"}, {"move_speed", 0.5}});
     expect_solved(scene);
+}
+
+// Runs up to the slime, jumps it holding the button for so many moves, and runs on to the wall.
+Moves leap_over_slime(int held) {
+    Moves moves(12, Move{});
+    moves.front().jump = true;
+    moves.insert(moves.end(), 20, {.way = 1});
+    moves.insert(moves.end(), static_cast<std::size_t>(held), {.way = 1, .jump = true});
+    moves.insert(moves.end(), 25, {.way = 1});
+    return moves;
+}
+
+TEST(Solver, KeepsOnlyATryWhoseKeyChangesLeaveAPersonSlack) {
+    Scene scene(hall_with_pit(4));
+    furnish(scene, 4);
+    const World start = scene.start().world();
+    for (const auto& [held, fair] : {std::pair{1, false}, {3, true}}) {
+        SlackGuard guard(slack_frames);
+        guard.begin_try();
+        World world = start;
+        const Moves moves = leap_over_slime(held);
+        for (const Move move : moves) {
+            guard.before(world, move);
+            play(world, move);
+        }
+        ASSERT_FALSE(world.first<Tovrik>()->dead) << "he clears the slime";
+        ASSERT_TRUE(guard.settled(moves.size()));
+        EXPECT_EQ(guard.keeps_slack(moves.size()), fair) << held << " moves held";
+    }
 }
 
 TEST(Solver, ShowsWhereHeDiedWhenAGapIsTooWide) {

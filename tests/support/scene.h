@@ -64,6 +64,11 @@ private:
     bool started_ = false;
 };
 
+// Whether any pixel of its box lies in terrain.
+inline bool in_terrain(const Instance& body) {
+    return body.world().tiles().solid_in(body.box());
+}
+
 // All the rooms under assets/rooms.
 const RoomSource& game_rooms();
 

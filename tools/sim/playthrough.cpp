@@ -6,7 +6,6 @@
 #include "core/stage/checkpoint.h"
 #include "game/game.h"
 #include "sim/slack.h"
-#include "sim/solver/move.h"
 
 namespace sorvane::sim {
 
@@ -66,12 +65,24 @@ std::optional<std::string> replay_fault(const std::filesystem::path& rooms_folde
 std::vector<std::string> slack_faults(const std::filesystem::path& rooms_folder,
                                       const Playthrough& playthrough, const Inputs& inputs) {
     std::vector<std::string> faults;
-    if (auto off_pace = off_the_pace(inputs, frames_per_move)) faults.push_back(std::move(*off_pace));
+    if (auto off_pace = off_the_pace(inputs)) faults.push_back(std::move(*off_pace));
     const Simulation start(rooms_folder, playthrough.setup);
     for (const TightChange& change :
          tight_changes(start.world(), inputs, slack_needed(playthrough.setup.mode)))
         faults.push_back(describe(change));
     return faults;
+}
+
+Sightlines sightlines_along(const std::filesystem::path& rooms_folder, const Playthrough& playthrough,
+                            const Inputs& inputs) {
+    Simulation run(rooms_folder, playthrough.setup, inputs);
+    const Room& level = run.world().room();
+    Sightlines sightlines;
+    while (!run.finished() && &run.world().room() == &level) {
+        run.step();
+        if (&run.world().room() == &level) sightlines.look(run.world());
+    }
+    return sightlines;
 }
 
 } // namespace sorvane::sim

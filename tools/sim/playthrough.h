@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/checks/sightlines.h"
 #include "sim/simulation.h"
 
 namespace sorvane::sim {
@@ -31,5 +32,9 @@ std::optional<std::string> replay_fault(const std::filesystem::path& rooms_folde
 // key change that kills him if it comes a few frames early or late.
 std::vector<std::string> slack_faults(const std::filesystem::path& rooms_folder,
                                       const Playthrough& playthrough, const Inputs& inputs);
+
+// What the view shows along inputs that prove the level, from its first frame until he leaves it.
+Sightlines sightlines_along(const std::filesystem::path& rooms_folder, const Playthrough& playthrough,
+                            const Inputs& inputs);
 
 } // namespace sorvane::sim

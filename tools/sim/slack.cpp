@@ -127,19 +127,57 @@ Sides measure(const World& before, long long at, const Tape& tape, std::size_t l
     return sides;
 }
 
-// What a change's window depends on: the world that it is measured from, and all that is held from there
-// until he has lived long enough after its latest shift.
-std::uint64_t situation_of(const World& before, long long at, const Tape& tape, long long change,
-                           int needed) {
-    Hash hash;
-    hash.add(before.hash()).add(change - at);
-    for (long long frame = at; frame < change + needed + slack_horizon; ++frame) {
-        const Keys keys = tape.held(frame).keys;
-        for (const Key key : {Key::left, Key::right, Key::up, Key::down, Key::space, Key::enter, Key::escape,
-                              Key::p, Key::t, Key::other})
-            hash.add(keys.has(key));
+// Every bit of what is held on a frame.
+void add_to(Hash& hash, const InputFrame& held) {
+    for (int key = 0; key <= static_cast<int>(Key::other); ++key)
+        hash.add(held.keys.has(static_cast<Key>(key)));
+    for (const PadState& pad : held.pads) {
+        hash.add(pad.connected).add(pad.stick.x).add(pad.stick.y);
+        for (int button = 0; button <= static_cast<int>(PadButton::right_stick); ++button)
+            hash.add(pad.buttons.has(static_cast<PadButton>(button)));
     }
-    return hash.value();
+    for (const TouchState& touch : held.touches) hash.add(touch.down).add(touch.at.x).add(touch.at.y);
+}
+
+// What a change's window depends on, from one start: the lines before it, which make the world that it is
+// measured from, and all that is held after it until he has lived long enough after its latest shift.
+std::uint64_t plan_of(Hash lines_before, const Tape& tape, long long change, int needed) {
+    lines_before.add(needed);
+    for (long long frame = change; frame < change + needed + slack_horizon; ++frame)
+        add_to(lines_before, tape.held(frame));
+    return lines_before.value();
+}
+
+Measure measure_or_recall(const World& before, long long at, const Tape& tape, std::size_t line, int needed,
+                          const Hash& lines_before, WindowMemo* memo) {
+    if (!memo) return measure(before, at, tape, line, needed).told(needed);
+    const std::uint64_t plan = plan_of(lines_before, tape, tape.start_of(line), needed);
+    if (std::optional<Measure> known = memo->find(plan)) return std::move(*known);
+    Measure found = measure(before, at, tape, line, needed).told(needed);
+    memo->keep(plan, found);
+    return found;
+}
+
+std::vector<TightChange> changes_too_tight(const World& start, const Inputs& inputs, int needed,
+                                           std::size_t most, WindowMemo* memo) {
+    const Tape tape(inputs, Plan::whole);
+    World world = start;
+    long long frame = 0;
+    Hash lines_before;
+    std::vector<TightChange> tight;
+    for (std::size_t line = 1; line < inputs.size() && tight.size() < most; ++line) {
+        const long long change = tape.start_of(line);
+        for (const long long at = std::max(0LL, change - (needed - 1)); frame < at; ++frame)
+            world.step(tape.held(frame));
+        lines_before.add(inputs[line - 1].frames);
+        add_to(lines_before, inputs[line - 1].held);
+
+        Measure found = measure_or_recall(world, frame, tape, line, needed, lines_before, memo);
+        if (found.window.width() >= needed) continue;
+        const Tovrik* hero = world.first<Tovrik>();
+        tight.push_back({change, hero ? hero->position() : Vec2{}, found.window, std::move(found.cause)});
+    }
+    return tight;
 }
 
 std::string frames(int count) {
@@ -152,56 +190,38 @@ std::string signed_number(int number) {
 
 } // namespace
 
-int slack_needed(Mode mode) {
-    return mode == Mode::possum ? 5 : 7;
-}
-
 Measure measure_window(const World& before, long long at, const Inputs& inputs, std::size_t line, int needed,
                        Plan plan) {
     return measure(before, at, Tape(inputs, plan), line, needed).told(needed);
 }
 
-std::optional<Window> WindowMemo::find(std::uint64_t situation) const {
+std::optional<Measure> WindowMemo::find(std::uint64_t plan) const {
     const std::scoped_lock lock(mutex_);
-    const auto known = windows_.find(situation);
-    if (known == windows_.end()) return std::nullopt;
+    const auto known = measures_.find(plan);
+    if (known == measures_.end()) return std::nullopt;
     return known->second;
 }
 
-void WindowMemo::keep(std::uint64_t situation, Window window) {
+void WindowMemo::keep(std::uint64_t plan, const Measure& measure) {
     const std::scoped_lock lock(mutex_);
-    windows_.emplace(situation, window);
+    measures_.emplace(plan, measure);
 }
 
-std::vector<TightChange> tight_changes(const World& start, const Inputs& inputs, int needed, std::size_t most,
-                                       WindowMemo* memo) {
-    const Tape tape(inputs, Plan::whole);
-    World world = start;
-    long long frame = 0;
-    std::vector<TightChange> tight;
-    for (std::size_t line = 1; line < inputs.size() && tight.size() < most; ++line) {
-        const long long change = tape.start_of(line);
-        for (const long long at = std::max(0LL, change - (needed - 1)); frame < at; ++frame)
-            world.step(tape.held(frame));
-
-        const std::uint64_t situation = memo ? situation_of(world, frame, tape, change, needed) : 0;
-        const std::optional<Window> known = memo ? memo->find(situation) : std::nullopt;
-        const Measure found =
-            known ? Measure{*known} : measure(world, frame, tape, line, needed).told(needed);
-        if (memo && !known) memo->keep(situation, found.window);
-        if (found.window.width() >= needed) continue;
-        const Tovrik* hero = world.first<Tovrik>();
-        tight.push_back({change, hero ? hero->position() : Vec2{}, found.window, found.cause});
-    }
-    return tight;
+std::vector<TightChange> tight_changes(const World& start, const Inputs& inputs, int needed,
+                                       std::size_t most) {
+    return changes_too_tight(start, inputs, needed, most, nullptr);
 }
 
-std::optional<std::string> off_the_pace(const Inputs& inputs, int step) {
+std::vector<TightChange> tight_changes(WindowMemo& memo, const Inputs& inputs, int needed, std::size_t most) {
+    return changes_too_tight(memo.start(), inputs, needed, most, &memo);
+}
+
+std::optional<std::string> off_the_pace(const Inputs& inputs) {
     long long frame = 0;
     for (std::size_t line = 0; line + 1 < inputs.size(); ++line) {
-        if (inputs[line].frames % step != 0)
+        if (inputs[line].frames % frames_per_step != 0)
             return "frame " + std::to_string(frame) + ": " + frames(inputs[line].frames) +
-                   " held, not a whole number of " + std::to_string(step) + "-frame steps";
+                   " held, not a whole number of " + std::to_string(frames_per_step) + "-frame steps";
         frame += inputs[line].frames;
     }
     return std::nullopt;

@@ -94,11 +94,12 @@ void Tovrik::ride_platform() {
     if (jump.rising || springing || !rider.on_platform || !platform) return;
 
     const Vec2 corner = platform->riding_corner();
+    Vec2 seat{x, corner.y - mask->height / 2.0 + seat_depth};
     if (is_zero(hspeed) && !(platform->rotator_object && steering))
-        x = corner.x + rider.platform_pos_x;
+        seat.x = corner.x + rider.platform_pos_x;
     else if (!platform->rotator_object)
         rider.platform_pos_x = x - corner.x;
-    y = corner.y - mask->height / 2.0 + seat_depth;
+    rider.carry(*this, *platform, seat);
 }
 
 // While he rides, it is his mount's touch that counts.

@@ -24,6 +24,14 @@ struct Rider {
         platform_release_delay = approach(platform_release_delay, 0, 1);
     }
 
+    // Takes the rider to its seat on the platform, no further than the terrain lets it. Held back, it keeps
+    // the place on the platform that it got to, and falls off once the platform has left it.
+    void carry(Actor& self, const Platform& platform, Vec2 seat) {
+        if (!self.move_short_of_terrain({seat.x, self.y}))
+            platform_pos_x = self.x - platform.riding_corner().x;
+        self.move_short_of_terrain({self.x, seat.y});
+    }
+
     Ref<Platform> current_platform;
     bool on_platform = false;
     bool platform_check = false;

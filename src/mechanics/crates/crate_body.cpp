@@ -84,7 +84,9 @@ bool CrateBody::finds_carrier(Platform& self) {
         return is_underfoot(other, self) && !dynamic_cast<const CrateFloor*>(&other) &&
                !dynamic_cast<const BigCrate*>(&other);
     };
-    Platform* carrier = self.meets_at<Platform>({self.x, static_cast<double>(self.bbox_bottom())}, carries);
+    // Only what it rests on, or is about to fall onto: never what passes below a floor it stands on.
+    const Vec2 resting{self.x, self.y + std::max(self.vspeed, 0.0) + 1};
+    Platform* carrier = self.meets_at<Platform>(resting, carries);
     if (!carrier) return false;
     self.vspeed = 0;
     rider.land(self, *carrier);
@@ -133,15 +135,16 @@ void CrateBody::ride(Platform& self) {
     if (!carrier) return;
 
     const Vec2 corner = carrier->riding_corner();
-    if (is_zero(self.hspeed)) self.x = corner.x + rider.platform_pos_x;
-    self.y = corner.y - self.sprite_height() + seat_depth;
-    if (carrier->rotator_object) return;
+    Vec2 seat{is_zero(self.hspeed) ? corner.x + rider.platform_pos_x : self.x,
+              corner.y - self.sprite_height() + seat_depth};
+    if (!carrier->rotator_object) seat.y = lowest_seat(seat.y);
+    rider.carry(self, *carrier, seat);
+    if (!carrier->rotator_object) rider.platform_pos_x = self.x - corner.x;
+}
 
-    rider.platform_pos_x = self.x - corner.x;
-    if (stay_above_start_y)
-        self.y = std::min(self.y, start_y);
-    else if (on_tile)
-        self.y = std::min(self.y, ground_y);
+double CrateBody::lowest_seat(double seat_y) const {
+    if (stay_above_start_y) return std::min(seat_y, start_y);
+    return on_tile ? std::min(seat_y, ground_y) : seat_y;
 }
 
 void CrateBody::float_on_water(Platform& self) {

@@ -35,6 +35,8 @@ private:
     void meet_objects_sideways(Platform& self);
     void track_ground(Platform& self, bool ground_check);
     void ride(Platform& self);
+    // Its seat, no lower than its own ground lets it sit.
+    double lowest_seat(double seat_y) const;
     bool& blocked_ahead(const Platform& self) { return self.hspeed > 0 ? blocked_right : blocked_left; }
 
     bool not_in_vellip_mode = false;

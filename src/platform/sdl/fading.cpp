@@ -24,9 +24,9 @@ Uint32 faded(Uint32 cel, Uint32 frame, Uint32 alpha) {
 }
 
 #ifdef SORVANE_FADES_IN_LANES
-// x / 255, rounded down, for each 16-bit lane up to 255 * 255.
+// x / 255, rounded down, for each 16-bit lane up to 255 * 255: x * 0x8081 >> 23.
 __m128i divide_by_255(__m128i x) {
-    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+    return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(static_cast<short>(0x8081))), 7);
 }
 
 // Two pixels, a channel to a lane.
@@ -38,14 +38,16 @@ __m128i faded(__m128i cel, __m128i frame, __m128i alpha) {
                          divide_by_255(_mm_mullo_epi16(frame, rest)));
 }
 
-// Four pixels at a time; returns how many were done.
+// Four pixels at a time; returns how many were done. Four clear ones together are passed over.
 int fade_in_lanes(const Uint32* cel, Uint32* frame, int width, Uint8 alpha) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i faded_alpha = _mm_set1_epi16(alpha);
     const __m128i colour = _mm_set1_epi32(0x00ffffff);
+    const __m128i alpha_bits = _mm_set1_epi32(static_cast<int>(0xff000000));
     int done = 0;
     for (; done + 4 <= width; done += 4) {
         const __m128i cels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cel + done));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(cels, alpha_bits), zero)) == 0xffff) continue;
         const __m128i frames = _mm_loadu_si128(reinterpret_cast<const __m128i*>(frame + done));
         const __m128i low =
             faded(_mm_unpacklo_epi8(cels, zero), _mm_unpacklo_epi8(frames, zero), faded_alpha);

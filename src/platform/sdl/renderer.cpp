@@ -123,23 +123,29 @@ void Renderer::fit_to(const Picture& picture, int density) {
 }
 
 void Renderer::play_all(const Picture& picture) {
-    if (picture.commands.empty() || !hides_frame(picture.commands.front())) clear_to_black(device_);
+    if (!hides_frame(picture.commands)) clear_to_black(device_);
     for (const DrawCommand& command : picture.commands)
         std::visit([this](const auto& each) { play(each); }, command);
     sheets_.end_frame();
 }
 
-// Most rooms begin with a backdrop that hides the whole frame, which makes clearing it first a waste.
-bool Renderer::hides_frame(const DrawCommand& first) {
-    const auto* command = std::get_if<DrawSprite>(&first);
-    if (!command) return false;
-    const Look& look = command->look;
-    const Cel cel = sheets_.cel(*command->sprite, command->frame, density_, look.effect == Effect::white);
-    const bool covers = cel.opaque && alpha_byte(look.alpha) == SDL_ALPHA_OPAQUE && look.angle == 0 &&
-                        look.xscale > 0 && look.yscale > 0;
-    const SDL_Rect target = placing(*command, cel).target;
-    return covers && target.x <= 0 && target.y <= 0 && target.x + target.w >= size_.x &&
-           target.y + target.h >= size_.y;
+// Most rooms begin with a backdrop that hides the whole frame, which makes clearing it first a waste. Some
+// begin with a row of strips that tile it from left to right, as a repeated layer is drawn.
+bool Renderer::hides_frame(const std::vector<DrawCommand>& commands) {
+    int covered_to = 0; // from the frame's left edge
+    for (const DrawCommand& each : commands) {
+        const auto* command = std::get_if<DrawSprite>(&each);
+        if (!command) return false;
+        const Look& look = command->look;
+        const Cel cel = sheets_.cel(*command->sprite, command->frame, density_, look.effect == Effect::white);
+        const bool covers = cel.opaque && alpha_byte(look.alpha) == SDL_ALPHA_OPAQUE && look.angle == 0 &&
+                            look.xscale > 0 && look.yscale > 0;
+        const SDL_Rect target = placing(*command, cel).target;
+        if (!covers || target.x > covered_to || target.y > 0 || target.y + target.h < size_.y) return false;
+        covered_to = std::max(covered_to, target.x + target.w);
+        if (covered_to >= size_.x) return true;
+    }
+    return false;
 }
 
 Renderer::Placing Renderer::placing(const DrawSprite& command, const Cel& cel) const {

@@ -29,7 +29,7 @@ private:
 
     void fit_to(const Picture& picture, int density);
     void play_all(const Picture& picture);
-    bool hides_frame(const DrawCommand& first);
+    bool hides_frame(const std::vector<DrawCommand>& commands);
     Placing placing(const DrawSprite& command, const Cel& cel) const;
     void play(const DrawSprite& command);
     void play_patches(const Cel& cel, const SDL_Rect& source, const SDL_Rect& target, bool faded);

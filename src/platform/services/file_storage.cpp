@@ -1,12 +1,13 @@
 #include "platform/services/file_storage.h"
 
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <utility>
 
-// The standard library cannot force bytes onto the disk.
+// The standard library can neither force bytes onto the disk nor open a file without waiting for it.
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace sorvane {
@@ -19,15 +20,44 @@ struct CloseFile {
 };
 using File = std::unique_ptr<std::FILE, CloseFile>;
 
-StorageAnswer read_whole(const fs::path& path) {
-    const File file(std::fopen(path.c_str(), "rb"));
-    if (!file) return {errno == ENOENT ? StorageStatus::missing : StorageStatus::unreadable};
-    std::string bytes;
-    std::array<char, 4096> block{};
-    while (const std::size_t count = std::fread(block.data(), 1, block.size(), file.get())) {
-        bytes.append(block.data(), count);
+class Descriptor {
+public:
+    explicit Descriptor(int number) : number(number) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (number >= 0) close(number);
     }
-    if (std::ferror(file.get()) != 0) return {StorageStatus::unreadable};
+
+    const int number;
+};
+
+// Not blocking on the open keeps a pipe from holding the game until someone writes to it. A link is followed,
+// since a player may keep the save elsewhere, but what it leads to must be a plain file of a save's size.
+StorageAnswer read_whole(const fs::path& path) {
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.number < 0) {
+        // Where the folder is a plain file, there is no such file either.
+        const bool missing = errno == ENOENT || errno == ENOTDIR;
+        return {missing ? StorageStatus::missing : StorageStatus::unreadable};
+    }
+    struct stat status {};
+    const bool plain_file = fstat(file.number, &status) == 0 && S_ISREG(status.st_mode);
+    if (!plain_file || static_cast<std::uintmax_t>(status.st_size) > largest_player_file) {
+        return {StorageStatus::unreadable};
+    }
+    // One byte past the largest tells a file that has grown since from one that fits.
+    std::string bytes(largest_player_file + 1, '\0');
+    std::size_t count = 0;
+    while (count < bytes.size()) {
+        const ssize_t taken = read(file.number, bytes.data() + count, bytes.size() - count);
+        if (taken == 0) break;
+        if (taken < 0 && errno == EINTR) continue;
+        if (taken < 0) return {StorageStatus::unreadable};
+        count += static_cast<std::size_t>(taken);
+    }
+    if (count > largest_player_file) return {StorageStatus::unreadable};
+    bytes.resize(count);
     return {StorageStatus::done, std::move(bytes)};
 }
 

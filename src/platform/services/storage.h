@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +20,7 @@ struct StorageTicket {
 enum class StorageStatus {
     done,
     missing,    // there is no such file
-    unreadable, // there is one, but its bytes cannot be had
+    unreadable, // there is one, but its bytes cannot be had, or it is no plain file, or too large to be ours
     cancelled,
     out_of_space,
     failed,
@@ -29,6 +30,10 @@ struct StorageAnswer {
     StorageStatus status = StorageStatus::done;
     std::string bytes{}; // of a load
 };
+
+// The fullest save the game writes is under 2 KiB, and a settings file holds a few short lines: a file larger
+// than this is none of ours, however it was edited, and is unreadable without being read.
+inline constexpr std::size_t largest_player_file = 64 * 1024;
 
 // What a console's save service is told about a save or a load.
 struct SaveGroup {
@@ -58,7 +63,8 @@ public:
     virtual StorageTicket set_aside(std::string_view /*file*/) { return {StorageOperation::set_aside}; }
     // Gives a request's answer once, when it is ready.
     virtual std::optional<StorageAnswer> poll(StorageTicket ticket) {
-        return StorageAnswer{ticket.operation == StorageOperation::save ? StorageStatus::done
+        // What is forgotten was never saved.
+        return StorageAnswer{ticket.operation == StorageOperation::save ? StorageStatus::failed
                                                                         : StorageStatus::missing};
     }
 

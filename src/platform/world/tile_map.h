@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/geometry.h"
 #include "platform/numbers.h"
 
 namespace sorvane {
@@ -29,7 +30,20 @@ public:
         return solid_tile(round_down(x / tile_size), round_down(y / tile_size));
     }
 
+    // Whether the terrain covers any pixel of the area.
+    bool solid_in(const Box& area) const {
+        if (area.empty()) return false;
+        for (int row = cell_of(area.top); row <= cell_of(area.bottom); ++row) {
+            for (int column = cell_of(area.left); column <= cell_of(area.right); ++column) {
+                if (solid_tile(column, row)) return true;
+            }
+        }
+        return false;
+    }
+
 private:
+    static int cell_of(int pixel) { return round_down(1.0 * pixel / tile_size); }
+
     std::size_t index(int column, int row) const {
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
                static_cast<std::size_t>(column);

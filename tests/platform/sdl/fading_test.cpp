@@ -20,8 +20,10 @@ TEST(FadingTest, BlendsToTheVeryPixelsThatSdlDoes) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const auto channel = [](int value) { return static_cast<Uint32>(value & 0xff); };
+            // Every other row has runs of clear pixels, as the edges of most sprites do.
+            const Uint32 alpha = y % 2 == 0 || (x & 4) == 0 ? channel(x) : 0;
             pixel(cel, x, y) =
-                channel(x) << 24 | channel(y * 4) << 16 | channel(255 - y * 4) << 8 | channel(x * 7 + y);
+                alpha << 24 | channel(y * 4) << 16 | channel(255 - y * 4) << 8 | channel(x * 7 + y);
             pixel(frame, x, y) = channel(x * 3 + y) << 16 | channel(x) << 8 | channel(255 - x + y * 5);
         }
     }

@@ -140,6 +140,28 @@ TEST_F(RendererTest, AFrameIsClearedUnlessItsFirstSpriteHidesAllOfIt) {
     }
 }
 
+// Tall strips, as a repeated backdrop is drawn: wherever they leave a gap, the frame is cleared.
+TEST_F(RendererTest, StripsThatLeaveAGapDoNotHideTheFrame) {
+    const struct {
+        const char* what;
+        std::vector<double> lefts;
+        double probe;
+    } cases[] = {
+        {"a gap between two", {0, 20, 45, 65, 85}, 42},
+        {"short of the right edge", {0, 20, 40, 60, 79}, 99.5},
+    };
+    for (const int density : {1, 2}) {
+        for (const auto& [what, lefts, probe] : cases) {
+            SCOPED_TRACE(what);
+            canvas.rectangle({0, 0}, {100, 100}, colours::white);
+            offscreen.render(canvas.finish(), density);
+            for (const double left : lefts) canvas.sprite(bar, 0, {left, 50}, {.yscale = 13});
+            const Surface pixels = offscreen.render(canvas.finish(), density);
+            expect_colour(pixels, Vec2{probe, 10} * density, black);
+        }
+    }
+}
+
 TEST_F(RendererTest, AWaveBendsWhatCameBeforeItAndBaresNoEdge) {
     canvas.rectangle({0, 0}, {50, 100}, {255, 0, 0});
     canvas.wave(Wave::sea, 0);
@@ -164,15 +186,19 @@ TEST_F(RendererTest, ALayerIsBentAloneAndLetsWhatIsBehindItShow) {
     expect_colour(pixels, {80, crest}, black);
 }
 
-// A window of 100 by 100 on no display, drawn by SDL's software renderer as on a machine without a GPU.
+// A square window on no display, drawn by SDL's software renderer as on a machine without a GPU: by
+// default the size of the canvas's view at density 1.
 struct SoftwareWindow {
     static bool without_display() {
         return SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE) == SDL_TRUE;
     }
 
+    explicit SoftwareWindow(int length = 100) : side(length) {}
+
+    int side;
     bool hinted = without_display();
     Subsystem video{SDL_INIT_VIDEO};
-    Owned<SDL_Window, SDL_DestroyWindow> window{SDL_CreateWindow("test", 0, 0, 100, 100, 0)};
+    Owned<SDL_Window, SDL_DestroyWindow> window{SDL_CreateWindow("test", 0, 0, side, side, 0)};
     Device device{SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE)};
 };
 
@@ -219,24 +245,27 @@ TEST_F(RendererTest, AFadedSpriteWithClearPartsIsBlendedWhereverItShows) {
     }
 }
 
-// A frame is faded onto by hand, and the window straight by SDL.
+// A frame is faded onto by hand, and the window straight by SDL. At density 2 the post's blue end is wide
+// enough to be an opaque patch, which SDL must blend all the same.
 TEST_F(RendererTest, AFadedSpriteIsTheSameBlendedByHandAsBySdl) {
-    const SoftwareWindow screen;
-    ASSERT_TRUE(screen.video.running());
-    Renderer renderer(screen.device.get(), folder);
+    for (const int density : {1, 2}) {
+        const SoftwareWindow screen(100 * density);
+        ASSERT_TRUE(screen.video.running());
+        Renderer renderer(screen.device.get(), folder);
 
-    for (const double alpha : {0.1, 0.5, 0.9}) {
-        SCOPED_TRACE(alpha);
-        canvas.rectangle({0, 0}, {100, 100}, {40, 160, 220});
-        canvas.sprite(post, 0, {-11, 40}, {.alpha = alpha});
-        canvas.sprite(post, 0, {50, 60}, {.alpha = alpha});
-        const Picture picture = canvas.finish();
-        ASSERT_TRUE(renderer.draw_directly(picture, 1));
-        const Surface by_sdl = read_back(screen.device.get(), 100, 100);
-        renderer.draw(picture, 1);
-        const Surface by_hand = read_back(screen.device.get(), 100, 100);
-        EXPECT_EQ(
-            0, std::memcmp(by_sdl->pixels, by_hand->pixels, static_cast<std::size_t>(by_sdl->pitch) * 100));
+        for (const double alpha : {0.1, 0.5, 0.9}) {
+            SCOPED_TRACE(testing::Message() << "density " << density << ", alpha " << alpha);
+            canvas.rectangle({0, 0}, {100, 100}, {40, 160, 220});
+            canvas.sprite(post, 0, {-11, 40}, {.alpha = alpha});
+            canvas.sprite(post, 0, {50, 60}, {.alpha = alpha});
+            const Picture picture = canvas.finish();
+            ASSERT_TRUE(renderer.draw_directly(picture, density));
+            const Surface by_sdl = read_back(screen.device.get(), screen.side, screen.side);
+            renderer.draw(picture, density);
+            const Surface by_hand = read_back(screen.device.get(), screen.side, screen.side);
+            EXPECT_EQ(0, std::memcmp(by_sdl->pixels, by_hand->pixels,
+                                     static_cast<std::size_t>(by_sdl->pitch) * screen.side));
+        }
     }
 }
 

@@ -2,11 +2,11 @@
 
 #include <atomic>
 #include <iostream>
-#include <thread>
 
 #include "sim/commands/commands.h"
 #include "sim/commands/run_options.h"
 #include "sim/playthrough.h"
+#include "sim/workers.h"
 
 namespace sorvane::sim {
 namespace {
@@ -36,15 +36,10 @@ void replay(const std::vector<std::string>& levels, unsigned threads) {
     const std::vector<Playthrough> playthroughs = chosen_playthroughs(levels);
     std::vector<std::vector<std::string>> faults(playthroughs.size());
     std::atomic<std::size_t> next = 0;
-    {
-        std::vector<std::jthread> workers;
-        for (unsigned worker = 0; worker < std::max(threads, 1U); ++worker) {
-            workers.emplace_back([&] {
-                for (std::size_t at = next++; at < playthroughs.size(); at = next++)
-                    faults[at] = faults_of(playthroughs[at]);
-            });
-        }
-    }
+    run_workers(threads, [&](unsigned, const std::stop_token& stop) {
+        for (std::size_t at = next++; at < playthroughs.size() && !stop.stop_requested(); at = next++)
+            faults[at] = faults_of(playthroughs[at]);
+    });
 
     bool all_hold = true;
     for (std::size_t at = 0; at < playthroughs.size(); ++at) {
@@ -59,11 +54,11 @@ void replay(const std::vector<std::string>& levels, unsigned threads) {
 
 void add_replay(CLI::App& app) {
     const auto levels = std::make_shared<std::vector<std::string>>();
-    const auto threads = std::make_shared<unsigned>(std::thread::hardware_concurrency());
+    const auto threads = std::make_shared<unsigned>();
     CLI::App& command = *app.add_subcommand(
         "replay", "Name the recordings that no longer clear their level, or ask too much of a person");
     command.add_option("LEVEL", *levels, "Without any, every level");
-    command.add_option("--threads", *threads, "On every core by default");
+    add_threads_option(command, *threads);
     command.callback([levels, threads] { replay(*levels, *threads); });
 }
 

@@ -2,10 +2,15 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <thread>
+
 #include "sim/parse.h"
 
 namespace sorvane::sim {
 namespace {
+
+constexpr unsigned most_threads = 256;
 
 const std::map<std::string, OperatingSystem> platforms{
     {"pc", OperatingSystem::windows},    {"phone", OperatingSystem::android},
@@ -63,6 +68,11 @@ void add_start_options(CLI::App& command, Setup& setup) {
     command.add_option_function<std::string>(
         "--display", [&setup](const std::string& text) { setup.display = parse_display(text); },
         "A phone's display, which sets the width of its view");
+}
+
+void add_threads_option(CLI::App& command, unsigned& threads) {
+    threads = std::clamp(std::thread::hardware_concurrency(), 1U, most_threads);
+    command.add_option("--threads", threads, "On every core by default")->check(CLI::Range(1U, most_threads));
 }
 
 } // namespace sorvane::sim

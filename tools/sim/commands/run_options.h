@@ -16,6 +16,9 @@ void add_setup_options(CLI::App& command, Setup& setup);
 // The same without the room and the save.
 void add_start_options(CLI::App& command, Setup& setup);
 
+// --threads, from 1 to 256, on every core unless it is given.
+void add_threads_option(CLI::App& command, unsigned& threads);
+
 std::filesystem::path rooms_folder();
 // The project's own folder, which holds assets/ and tests/.
 std::filesystem::path project_folder();

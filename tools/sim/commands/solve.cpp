@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <iostream>
-#include <thread>
 
 #include "core/hero/tovrik.h"
 #include "sim/commands/commands.h"
@@ -22,7 +21,7 @@ constexpr double widest_picture = 3200;
 
 struct SolveArguments {
     Setup setup;
-    SearchOptions search{.improving_time = 2, .threads = std::max(1U, std::thread::hardware_concurrency())};
+    SearchOptions search{.improving_time = 2};
     std::string hints;
     std::string beginning;
     std::string picture;
@@ -97,7 +96,7 @@ void add_solve(CLI::App& app) {
     CLI::App& command = *app.add_subcommand("solve", "Search for inputs that clear a room");
     add_setup_options(command, arguments->setup);
     command.add_option("--time-limit", arguments->search.time_limit, "Seconds")->check(CLI::PositiveNumber);
-    command.add_option("--threads", arguments->search.threads)->check(CLI::Range(1, 256));
+    add_threads_option(command, arguments->search.threads);
     command.add_option("--search-seed", arguments->search.seed, "Other luck for the search");
     command.add_option("--hints", arguments->hints, "Places to go through, in order");
     command.add_option("--begin", arguments->beginning, "Inputs to play first");

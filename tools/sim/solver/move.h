@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "sim/inputs.h"
+#include "sim/person.h"
 
 namespace sorvane {
 class World;
@@ -11,8 +12,8 @@ class World;
 
 namespace sorvane::sim {
 
-// Keys change no faster than this, a pace that a person can play.
-inline constexpr int frames_per_move = 6;
+// A move is one step of a person's pace.
+inline constexpr int frames_per_move = frames_per_step;
 
 // The keys held for one such stretch.
 struct Move {

@@ -6,8 +6,8 @@
 
 namespace sorvane::sim {
 
-// Takes the dawdling and the needless presses out of winning moves, for at most that many seconds, and keeps
-// each edit only if every key change still leaves `slack` frames of window.
+// Takes the dawdling and the needless presses out of winning moves, for at most that many seconds. Where a
+// key change of the trimmed moves leaves less than `slack` frames of window, the moves come back untrimmed.
 Moves trim(const World& start, Moves moves, bool needs_star, int slack, double time_limit);
 
 struct Recording {

@@ -6,7 +6,6 @@
 #include <mutex>
 #include <optional>
 #include <stdexcept>
-#include <thread>
 #include <utility>
 
 #include "core/hero/tovrik.h"
@@ -16,6 +15,7 @@
 #include "sim/solver/landmarks.h"
 #include "sim/solver/player.h"
 #include "sim/solver/slack_guard.h"
+#include "sim/workers.h"
 
 namespace sorvane::sim {
 namespace {
@@ -25,7 +25,7 @@ constexpr int patience = 7;                       // moves without anything new 
 constexpr int patience_aloft = 30;
 constexpr int longest_try = 400;
 constexpr int longest_overtime = 30;    // moves, for judging what a try has found
-constexpr std::size_t doomed_moves = 3; // what comes this soon before a death is not worth keeping
+constexpr std::size_t doomed_moves = 3; // what he plays this soon before a death is what kills him
 constexpr std::size_t most_deaths_kept = 20'000;
 constexpr double report_period = 5; // seconds
 
@@ -58,13 +58,8 @@ public:
     }
 
     SearchResult run() {
-        {
-            std::vector<std::jthread> workers;
-            for (unsigned worker = 1; worker < options_.threads; ++worker) {
-                workers.emplace_back([this, worker] { work(worker); });
-            }
-            work(0);
-        }
+        run_workers(options_.threads,
+                    [this](unsigned worker, const std::stop_token& stop) { work(worker, stop); });
         if (!result_.found) result_.moves = archive_.furthest().all_moves();
         result_.progress = progress();
         result_.visited = archive_.positions();
@@ -80,14 +75,14 @@ private:
                 wins_too_tight_, tightest_win_};
     }
 
-    void work(unsigned worker) {
+    void work(unsigned worker, const std::stop_token& stop) {
         Random chance(Hash().add(options_.seed).add(worker).value());
-        while (std::optional<Arrival> from = next_try(chance)) explore(std::move(*from), chance);
+        while (std::optional<Arrival> from = next_try(chance, stop)) explore(std::move(*from), chance);
     }
 
-    std::optional<Arrival> next_try(Random& chance) {
+    std::optional<Arrival> next_try(Random& chance, const std::stop_token& stop) {
         const std::scoped_lock lock(mutex_);
-        if (seconds() >= deadline_) return std::nullopt;
+        if (seconds() >= deadline_ || stop.stop_requested()) return std::nullopt;
         if (options_.report && seconds() > next_report_) {
             options_.report(progress());
             next_report_ += report_period;
@@ -159,8 +154,9 @@ private:
                 // What he died of is no part of a plan; only a win judges the changes just before it.
                 if (fate == Fate::lost) guard.cut_after(moves - std::min(moves, doomed_moves + 1));
                 if (fate == Fate::won) guard.end();
-                submit_proven(unproven, guard, begun, 0);
-                return end_try(at, fate, guard.keeps_slack(moves));
+                submit_proven(unproven, guard, begun);
+                if (fate == Fate::won && !guard.keeps_slack(moves)) return;
+                return end_try(at, fate);
             }
             if (world.first<Tovrik>()->game().dialog_box_open) continue;
             describe(at, world);
@@ -170,9 +166,9 @@ private:
             ++played;
             if (!player.waiting()) ++idle;
             if (found_something) idle = 0;
-            if (!submit_proven(unproven, guard, begun, doomed_moves)) return;
+            if (!submit_proven(unproven, guard, begun)) return;
         }
-        submit_proven(unproven, guard, begun, 0);
+        submit_proven(unproven, guard, begun);
     }
 
     static std::size_t moves_into(const Arrival& arrival, int begun) {
@@ -184,10 +180,10 @@ private:
         return archive_.would_take(arrival);
     }
 
-    // Offers what the try has found, oldest first, but for the last few, and only once its key changes are
-    // known to leave a person slack. False if one does not: nothing after it counts.
-    bool submit_proven(std::deque<Arrival>& arrivals, SlackGuard& guard, int begun, std::size_t kept_back) {
-        while (arrivals.size() > kept_back) {
+    // Offers what the try has found, oldest first, once its key changes are known to leave a person slack.
+    // False if one does not: nothing after it counts.
+    bool submit_proven(std::deque<Arrival>& arrivals, SlackGuard& guard, int begun) {
+        while (!arrivals.empty()) {
             const std::size_t moves = moves_into(arrivals.front(), begun);
             if (!guard.settled(moves)) return true;
             const bool fresh = is_new(arrivals.front());
@@ -205,8 +201,8 @@ private:
         return true;
     }
 
-    void end_try(const Arrival& at, Fate fate, bool keeps_slack) {
-        if (fate == Fate::won && (!keeps_slack || !whole_way_keeps_slack(at.all_moves()))) return;
+    void end_try(const Arrival& at, Fate fate) {
+        if (fate == Fate::won && !whole_way_keeps_slack(at.all_moves())) return;
         const std::scoped_lock lock(mutex_);
         if (fate == Fate::lost && result_.deaths.size() < most_deaths_kept)
             result_.deaths.push_back(at.position);
@@ -223,8 +219,7 @@ private:
     // follow it.
     bool whole_way_keeps_slack(const Moves& moves) {
         if (options_.slack == 0) return true;
-        const std::vector<TightChange> tight =
-            tight_changes(start_, to_inputs(moves), options_.slack, 1, &measured_);
+        const std::vector<TightChange> tight = tight_changes(measured_, to_inputs(moves), options_.slack, 1);
         if (tight.empty()) return true;
         forget_from(moves, static_cast<std::size_t>(tight.front().frame / frames_per_move));
         const std::scoped_lock lock(mutex_);
@@ -255,7 +250,7 @@ private:
     const Itinerary itinerary_;
     const Clock::time_point started_ = Clock::now();
     std::atomic<long long> moves_played_ = 0;
-    WindowMemo measured_;
+    WindowMemo measured_{start_};
 
     std::mutex mutex_; // guards all below
     Archive archive_;

@@ -6,11 +6,18 @@ namespace sorvane::sim {
 
 void SlackGuard::before(const World& world, Move move) {
     if (needed_ == 0) return;
-    // Without the move before it, a change is taken as it comes: that is where the search starts, and he has
-    // not yet left the ground.
-    if (!moves_.empty() && move != moves_.back() && previous_)
-        changes_.push_back({moves_.size(), std::move(*previous_)});
-    previous_ = world;
+    // The first move follows nothing that the search chose, so it is not judged as a change.
+    if (!moves_.empty() && move != moves_.back()) {
+        // Measured from as early as its earliest shift can come, but within the line before it.
+        const std::size_t oldest = moves_.size() - recent_.size();
+        const std::size_t from = std::max(line_begun_, oldest);
+        World& kept = recent_[from - oldest];
+        const bool dropped_next = from == oldest && recent_.size() == moves_before;
+        changes_.push_back({moves_.size(), from, dropped_next ? std::move(kept) : kept});
+        line_begun_ = moves_.size();
+    }
+    recent_.push_back(world);
+    if (recent_.size() > moves_before) recent_.pop_front();
     moves_.push_back(move);
 }
 
@@ -36,9 +43,9 @@ bool SlackGuard::keeps_slack(std::size_t moves) {
     return true;
 }
 
-// The window is measured on the moves from the one before the change to the last that is known.
+// The window is measured on the moves from where it can begin to the last that is known.
 bool SlackGuard::judge(const Change& change) const {
-    const auto first = moves_.begin() + static_cast<std::ptrdiff_t>(change.index) - 1;
+    const auto first = moves_.begin() + static_cast<std::ptrdiff_t>(change.from);
     const auto last = moves_.begin() + static_cast<std::ptrdiff_t>(known_moves());
     const Inputs inputs = to_inputs(Moves(first, last));
     return measure_window(change.before, 0, inputs, 1, needed_, Plan::beginning).window.width() >= needed_;

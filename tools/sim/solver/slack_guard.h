@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 
 #include "platform/world/world.h"
@@ -15,14 +16,16 @@ namespace sorvane::sim {
 // way to the try that its moves follow closely enough are judged again on them.
 class SlackGuard {
 public:
-    // How many moves after a change's own bear on its window: the latest it can come, and the time he must
+    // How many moves, from a change's own, bear on its window: the latest it can come, and the time he must
     // live.
     static constexpr std::size_t moves_judged_on =
-        (slack_horizon + frames_per_move - 1) / frames_per_move + 1;
+        (widest_slack - 1 + slack_horizon + frames_per_move - 1) / frames_per_move;
+    // How many moves before a change its earliest shift can come.
+    static constexpr std::size_t moves_before = (widest_slack - 1 + frames_per_move - 1) / frames_per_move;
     // How far back along the way to the try a change can still be judged on the try's moves.
-    static constexpr std::size_t reach_back = moves_judged_on + 1;
+    static constexpr std::size_t reach_back = moves_judged_on + moves_before;
 
-    // `needed` frames of window, or 0 to ask for none.
+    // `needed` frames of window, at most `widest_slack`, or 0 to ask for none.
     explicit SlackGuard(int needed) : needed_(needed) {}
 
     // Before each move, with the world that it starts from: the last few of the way to the try, then its own.
@@ -43,7 +46,8 @@ public:
 private:
     struct Change {
         std::size_t index; // of the first move with the new keys, in moves_
-        World before;      // as the move before it began
+        std::size_t from;  // the move that its window is measured from
+        World before;      // as that move began
         std::optional<bool> keeps{};
     };
 
@@ -57,7 +61,8 @@ private:
     Moves moves_;
     std::size_t begun_ = 0; // moves before the try's own
     std::vector<Change> changes_;
-    std::optional<World> previous_; // as the last move began
+    std::size_t line_begun_ = 0; // the first of the moves equal to the last
+    std::deque<World> recent_{}; // as each of the last `moves_before` moves began
     std::size_t known_ = SIZE_MAX;
     bool over_ = false;
 };

@@ -1,0 +1,174 @@
+#include "sim/checks/sightlines.h"
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+#include "core/hero/tovrik.h"
+#include "core/roles/solidity.h"
+#include "game/game.h"
+#include "mechanics/props/stars.h"
+
+namespace sorvane::sim {
+namespace {
+
+int tile_of(double pixel) {
+    return round_down(pixel / tile_size);
+}
+
+std::string tile_text(Vec2 at) {
+    return "tile " + std::to_string(tile_of(at.x)) + "," + std::to_string(tile_of(at.y));
+}
+
+std::string seconds_text(int frames) {
+    const int hundredths = (frames * 100 + 30) / 60;
+    const std::string fraction = std::to_string(100 + hundredths % 100).substr(1);
+    return std::to_string(hundredths / 100) + "." + fraction + " s";
+}
+
+Box view_of(const World& world) {
+    const GameState& game = game_of(world);
+    const int left = to_pixel(game.camerax);
+    const int top = to_pixel(game.cameray);
+    return {left, top, left + to_pixel(game.screen_width) - 1, top + to_pixel(game.screen_height) - 1};
+}
+
+// Its picture, not its collision box: what the player sees.
+Box drawn_box(const Instance& instance) {
+    if (!instance.sprite_index) return instance.box();
+    const Sprite& sprite = *instance.sprite_index;
+    const double left = instance.x - sprite.origin_x * instance.xscale;
+    const double top = instance.y - sprite.origin_y * instance.yscale;
+    const double right = left + instance.sprite_width();
+    const double bottom = top + instance.sprite_height();
+    return {to_pixel(std::min(left, right)), to_pixel(std::min(top, bottom)),
+            to_pixel(std::max(left, right)) - 1, to_pixel(std::max(top, bottom)) - 1};
+}
+
+// He stands, or something holds or carries him. In a bubble he swims, steering all the way.
+bool supported(const Tovrik& hero) {
+    return hero.on_ground || hero.on_platform() || hero.climbing() || hero.in_cannon() ||
+           hero.in_quicksand() || hero.in_bubble;
+}
+
+// On his mount every landing throws him up again within the frame, so a turn from falling to rising is one.
+bool bounced_on_mount(const Tovrik& hero, double vspeed_before) {
+    return hero.riding && vspeed_before > 0 && hero.vspeed < 0;
+}
+
+bool in_play(const Tovrik& hero) {
+    return hero.has_entered && !hero.exiting;
+}
+
+// From his feet down to the first solid tile under any of his columns, or the room's bottom.
+Box ground_below(const World& world, const Box& body) {
+    const TileMap& tiles = world.tiles();
+    const int first_row = std::max(0, tile_of(body.bottom + 1));
+    for (int row = first_row; row < tiles.rows(); ++row) {
+        for (int column = tile_of(body.left); column <= tile_of(body.right); ++column) {
+            if (tiles.solid_tile(column, row))
+                return {body.left, body.bottom, body.right, row * tile_size - 1};
+        }
+    }
+    return {body.left, body.bottom, body.right, tiles.rows() * tile_size - 1};
+}
+
+std::string hazard_under(const World& world, const Tovrik& hero) {
+    const auto deadly = [](const Hazard& hazard) { return !hazard.spares_hero(); };
+    const Hazard* found = world.overlapping<Hazard>(ground_below(world, hero.box()), &hero, deadly);
+    if (!found) return {};
+    return std::string(found->kind_name()) + " at " +
+           tile_text({hero.x, 1.0 * std::max(found->bbox_top(), hero.bbox_top())});
+}
+
+} // namespace
+
+std::optional<Overhang> overhang(const Box& inner, const Box& outer) {
+    const Overhang sides[] = {
+        {outer.top - inner.top, "above"},
+        {inner.bottom - outer.bottom, "below"},
+        {outer.left - inner.left, "left of"},
+        {inner.right - outer.right, "right of"},
+    };
+    const Overhang& widest = *std::ranges::max_element(sides, {}, &Overhang::pixels);
+    if (widest.pixels <= 0) return std::nullopt;
+    return widest;
+}
+
+void Sightlines::look(const World& world) {
+    ++frame_;
+    const Box view = view_of(world);
+    watch_star(world, view);
+    follow_hero(world, view);
+}
+
+void Sightlines::watch_star(const World& world, const Box& view) {
+    const CollectableStar* star = world.first<CollectableStar>();
+    if (!star || star->removed()) return;
+    if (!star_) star_ = StarSighting{.place = star->position(), .closest = {INT_MAX, ""}};
+
+    const std::optional<Overhang> out = overhang(drawn_box(*star), view);
+    if (!out && star_->frames_in_view++ == 0) {
+        star_->closest_frame = frame_;
+        star_->closest = {};
+    } else if (out && star_->frames_in_view == 0 && out->pixels < star_->closest.pixels) {
+        star_->closest_frame = frame_;
+        star_->closest = *out;
+    }
+}
+
+void Sightlines::follow_hero(const World& world, const Box& view) {
+    const Tovrik* hero = world.first<Tovrik>();
+    if (!hero || !in_play(*hero)) {
+        flight_.reset();
+        return;
+    }
+    // A jump in the air, a bounce off a foe or a pad's throw goes on with the same leap.
+    const bool airborne = !supported(*hero) && !hero->dead;
+    const double vspeed_before = std::exchange(vspeed_before_, hero->vspeed);
+    if (flight_ && (!airborne || bounced_on_mount(*hero, vspeed_before))) land(hero->box());
+    if (!airborne) return;
+    if (!flight_) flight_ = Flight{.take_off = frame_, .place = hero->position()};
+    flight_->views.push_back(view);
+    if (flight_->hazard.empty()) flight_->hazard = hazard_under(world, *hero);
+}
+
+void Sightlines::land(const Box& landing) {
+    Flight flight = *std::exchange(flight_, std::nullopt);
+    const std::optional<Overhang> out = overhang(landing, flight.views.front());
+    if (flight.hazard.empty() || !out) return;
+
+    BlindLanding blind{.take_off = flight.take_off,
+                       .landing = frame_,
+                       .place = flight.place,
+                       .landing_place = {1.0 * landing.left, 1.0 * landing.top},
+                       .hazard = std::move(flight.hazard),
+                       .out_of_view = *out};
+    const auto shown =
+        std::ranges::find_if(flight.views, [&](const Box& view) { return !overhang(landing, view); });
+    if (shown != flight.views.end())
+        blind.seen_before = frame_ - (flight.take_off + (shown - flight.views.begin()));
+    blind_.push_back(std::move(blind));
+}
+
+std::string describe(const StarSighting& star) {
+    std::string text = "the star at " + tile_text(star.place) + " is in view for " +
+                       std::to_string(star.frames_in_view) + " frames (" + seconds_text(star.frames_in_view) +
+                       ")";
+    if (star.frames_in_view > 0) return text + ", first on frame " + std::to_string(star.closest_frame);
+    if (star.closest.side.empty()) return text;
+    return text + "; at best, on frame " + std::to_string(star.closest_frame) + ", it is " +
+           std::to_string(star.closest.pixels) + " px " + std::string(star.closest.side) + " the view";
+}
+
+std::string describe(const BlindLanding& landing) {
+    const std::string seen =
+        landing.seen_before ? "it shows " + std::to_string(*landing.seen_before) + " frames before he lands"
+                            : "it never shows before he lands";
+    return "frame " + std::to_string(landing.take_off) + ", " + tile_text(landing.place) +
+           ": a leap over a " + landing.hazard + " lands on frame " + std::to_string(landing.landing) +
+           " at " + tile_text(landing.landing_place) + ", " + std::to_string(landing.out_of_view.pixels) +
+           " px " + std::string(landing.out_of_view.side) + " the view at take-off; " + seen;
+}
+
+} // namespace sorvane::sim

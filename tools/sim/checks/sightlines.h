@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/world/world.h"
+
+// What a person sees along a run: whether the star shows long enough to tempt him, and whether each leap over
+// a danger lands where he could see as he left the ground.
+namespace sorvane::sim {
+
+inline constexpr int star_frames_needed = 60; // a second in view, in all
+
+// How far a box lies outside another, and on which side; nothing if it lies within.
+struct Overhang {
+    int pixels = 0;
+    std::string_view side; // "above", "below", "left of", "right of"
+};
+std::optional<Overhang> overhang(const Box& inner, const Box& outer);
+
+// The star, drawn whole inside the view.
+struct StarSighting {
+    Vec2 place{};
+    int frames_in_view = 0;
+    long long closest_frame = 0; // counted from 1; the first frame in view, or where it came nearest
+    Overhang closest{};          // how far out of view it stayed then
+};
+
+// A leap over a hazard to a landing that the view did not show as he took off.
+struct BlindLanding {
+    long long take_off = 0; // frames counted from 1
+    long long landing = 0;
+    Vec2 place{};         // where he took off
+    Vec2 landing_place{}; // and where he stood again, or died
+    std::string hazard;   // the first deadly thing under his path, and its tile
+    Overhang out_of_view{};
+    std::optional<long long> seen_before; // frames before the landing that it first came into view
+};
+
+// Follows a run frame by frame: `look` after every step, at a world that is in a level.
+class Sightlines {
+public:
+    void look(const World& world);
+
+    const std::optional<StarSighting>& star() const { return star_; }
+    const std::vector<BlindLanding>& blind_landings() const { return blind_; }
+
+private:
+    struct Flight {
+        long long take_off = 0;
+        Vec2 place{};
+        std::vector<Box> views; // one for each frame of the flight, the take-off's first
+        std::string hazard;
+    };
+
+    void watch_star(const World& world, const Box& view);
+    void follow_hero(const World& world, const Box& view);
+    void land(const Box& landing);
+
+    long long frame_ = 0;
+    std::optional<StarSighting> star_;
+    std::optional<Flight> flight_;
+    double vspeed_before_ = 0; // his, a frame ago
+    std::vector<BlindLanding> blind_;
+};
+
+std::string describe(const StarSighting& star);
+std::string describe(const BlindLanding& landing);
+
+} // namespace sorvane::sim
