@@ -22,6 +22,17 @@ Flight jump(Scene& scene, int frames_held) {
     return flight;
 }
 
+// Whether any terrain lies under his box.
+bool in_rock(Scene& scene) {
+    const Box body = scene.hero().box();
+    for (int row = body.top / tile_size; row <= body.bottom / tile_size; ++row) {
+        for (int column = body.left / tile_size; column <= body.right / tile_size; ++column) {
+            if (scene.world().tiles().solid_tile(column, row)) return true;
+        }
+    }
+    return false;
+}
+
 // A ledge that ends at x 192, two tiles above a long floor.
 std::vector<std::string> ledge() {
     auto rows = Scene::hall();
@@ -73,6 +84,65 @@ TEST(Hero, SlidesOffAnOverhangThatHeSteersInto) {
         scene.emerge().run(frames_held, {Key::right, Key::space});
         EXPECT_TRUE(scene.run_until([&] { return scene.hero().on_ground; }, {Key::right}, 90)) << frames_held;
     }
+}
+
+// Riding, his head is far above his chest: rock that meets him only there stops him all the same.
+TEST(Hero, RidingHeKeepsHisHeadOutOfTheRock) {
+    auto rows = Scene::hall();
+    for (const int row : {12, 13}) {
+        rows[row].replace(1, 5, 5, '#');
+        rows[row].replace(16, 23, 23, '#');
+    }
+    Scene scene(rows);
+    scene.place("roravu", {320, Scene::floor_y}, {{"talk", false}}).emerge();
+    ASSERT_TRUE(scene.run_until([&] { return scene.hero().riding; }, {Key::right}));
+
+    for (const Key way : {Key::right, Key::left}) {
+        EXPECT_FALSE(scene.run_until([&] { return in_rock(scene); }, {way}, 150)) << scene.hero().x;
+        EXPECT_EQ(scene.hero().hspeed, 0);
+    }
+}
+
+// Leaping at the corner of a hanging block, then bouncing on under it, he comes up under the rock.
+TEST(Hero, RidingHeRisesUnderTheRockNotIntoIt) {
+    auto rows = Scene::hall();
+    for (const int row : {8, 9}) rows[row].replace(20, 6, 6, '#');
+    for (int run_up = 0; run_up < 24; ++run_up) {
+        Scene scene(rows);
+        scene.place("roravu", {320, Scene::floor_y}, {{"talk", false}}).emerge();
+        ASSERT_TRUE(scene.run_until([&] { return scene.hero().riding; }, {Key::right}));
+        scene.run(run_up, {Key::right});
+        scene.run(1, {Key::right, Key::space});
+        EXPECT_FALSE(scene.run_until([&] { return in_rock(scene); }, {Key::right}, 200)) << run_up;
+    }
+}
+
+// He drops off a ledge beside a block of rock, onto a row of bars that runs on under it.
+std::vector<std::string> bars_under_rock() {
+    auto rows = Scene::hall();
+    for (int row = 1; row <= 10; ++row) rows[row].replace(15, 5, 5, '#');
+    rows[8].replace(1, 12, "#S##########");
+    rows[16][2] = '#';
+    return rows;
+}
+
+TEST(Hero, HangsFromABarWhereTheGripPutsHimOrNotAtAll) {
+    constexpr double bar_y = 352;
+    Scene under_rock(bars_under_rock());
+    for (int column = 10; column < 20; ++column) under_rock.place("climbing_thing", {column * 32.0, bar_y});
+    ASSERT_TRUE(under_rock.emerge().run_until([&] { return under_rock.hero().climbing(); }, {Key::right}));
+    under_rock.run(60, {Key::right});
+    EXPECT_GT(under_rock.hero().x, 15 * 32);
+    EXPECT_EQ(under_rock.hero().y, bar_y + 27);
+    EXPECT_FALSE(in_rock(under_rock));
+
+    // Just above the floor, he would hang with his feet in it.
+    Scene on_floor(Scene::hall());
+    for (int column = 5; column < 10; ++column)
+        on_floor.place("climbing_thing", {column * 32.0, Scene::floor_y - 32});
+    EXPECT_FALSE(on_floor.emerge().run_until([&] { return on_floor.hero().climbing() || in_rock(on_floor); },
+                                             {Key::right}, 120));
+    EXPECT_GT(on_floor.hero().x, 10 * 32);
 }
 
 TEST(Hero, MayStillJumpJustAfterRunningOffALedge) {

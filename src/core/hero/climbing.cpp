@@ -37,17 +37,24 @@ void Tovrik::track_grip() {
     if (!grip.check) {
         grip.climbing = false;
     } else if (!grip.climbing && grip.drop_left == 0 && hold) {
-        grip.climbing = true;
-        grip.climbing_y = hold->y + (grip.on_hook ? below_hook : below_bar) + mask->height / 2.0;
-        grip.hold_timer.arm(6);
-        can_double_jump = true;
-        jump.amnesty = 12;
-        set_velocity({});
+        grab(*hold);
     }
     grip.check = false;
 
     if (grip.climbing)
         y = approach(y, grip.climbing_y, y > grip.climbing_y ? pull_up_speed : drop_down_speed);
+}
+
+// Where the rock would not let him hang, he does not take hold.
+void Tovrik::grab(const Actor& hold) {
+    const double hanging_y = hold.y + (grip.on_hook ? below_hook : below_bar) + mask->height / 2.0;
+    if (!fits_at({x, hanging_y})) return;
+    grip.climbing = true;
+    grip.climbing_y = hanging_y;
+    grip.hold_timer.arm(6);
+    can_double_jump = true;
+    jump.amnesty = 12;
+    set_velocity({});
 }
 
 void Tovrik::let_go() {

@@ -99,6 +99,7 @@ void Tovrik::move_on_ground() {
     track_platform();
     if (!exiting && !game().dialog_box_open) steer();
     meet_terrain_sideways();
+    meet_terrain_overhead();
     meet_walls_sideways();
     meet_crates();
     ride_platform();

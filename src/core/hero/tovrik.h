@@ -110,7 +110,10 @@ private:
     void meet_terrain_vertically();
     void snap_to_band();
     void descend_to_floor();
+    bool fits_at(Vec2 at) const; // his box meets no terrain there
     void meet_terrain_sideways();
+    bool wall_beside(double column) const;
+    void meet_terrain_overhead();
 
     // solid_objects.cpp
     void meet_walls_vertically();
@@ -138,6 +141,7 @@ private:
     // climbing.cpp
     void touch_holds();
     void track_grip();
+    void grab(const Actor& hold);
     void let_go();
     void count_down_drop();
     void hang_from_hook();

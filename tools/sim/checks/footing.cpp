@@ -22,16 +22,6 @@ constexpr std::string_view kinds_in_the_open[] = {
     "bad_bucket", "suspicious_soda",  "musty_mustard", "burger_bully", "lazy_loaf",  "sick_sundae",
 };
 
-bool meets_terrain(const TileMap& tiles, const Box& box) {
-    const auto tile_of = [](int pixel) { return round_down(1.0 * pixel / tile_size); };
-    for (int row = tile_of(box.top); row <= tile_of(box.bottom); ++row) {
-        for (int column = tile_of(box.left); column <= tile_of(box.right); ++column) {
-            if (tiles.solid_tile(column, row)) return true;
-        }
-    }
-    return false;
-}
-
 bool buried(const Instance& instance) {
     const bool belongs_in_the_open = is_a<Goal>(instance) || is_a<Crate>(instance) ||
                                      std::ranges::count(kinds_in_the_open, instance.kind_name()) > 0;

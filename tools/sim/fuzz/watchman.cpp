@@ -25,6 +25,7 @@ bool hero_has_escaped(const World& world) {
 
 std::optional<std::string> Watchman::inspect(const World& world) {
     if (hero_has_escaped(world)) return "the hero is alive outside the room";
+    if (auto stuck = stuck_bodies_.inspect(world)) return stuck;
     if (world.room_frame() == 0) kinds_.clear();
     if (world.room_frame() % frames_between_counts == 0) count_instances(world);
     return world.room_frame() % spell == 0 ? end_spell() : std::nullopt;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/world/world.h"
+#include "sim/fuzz/stuck_bodies.h"
 
 namespace sorvane::sim {
 
@@ -26,6 +27,7 @@ private:
     std::optional<std::string> end_spell();
 
     std::map<std::string_view, Census> kinds_;
+    StuckBodies stuck_bodies_;
 };
 
 } // namespace sorvane::sim
