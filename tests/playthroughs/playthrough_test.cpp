@@ -55,7 +55,6 @@ const std::vector<Unmended> levels_still_to_be_mended = {
     {"Level6", "LandsInView", 1},
     {"Level7", "LandsInView", 3},
     {"Level8", "LandsInView", 19},
-    {"Level9", "LandsInView", 2},
     {"Level11", "LandsInView", 1},
     {"Level13", "LandsInView", 6},
     {"Level14", "LandsInView", 2},
