@@ -54,7 +54,7 @@ const std::vector<Unmended> levels_still_to_be_mended = {
     {"Level5", "LandsInView", 2},
     {"Level6", "LandsInView", 1},
     {"Level7", "LandsInView", 3},
-    {"Level8", "LandsInView", 19},
+    {"Level8", "LandsInView", 11},
     {"Level11", "LandsInView", 1},
     {"Level13", "LandsInView", 6},
     {"Level14", "LandsInView", 2},
