@@ -72,7 +72,7 @@ const std::vector<Unmended> levels_still_to_be_mended = {
     {"Level31", "LandsInView", 1},
     {"Level32", "LandsInView", 2},
     {"Level33", "LandsInView", 6},
-    {"Level34", "LandsInView", 13},
+    {"Level34", "LandsInView", 5},
     {"Level35", "LandsInView", 7},
     {"Level36", "LandsInView", 1},
     {"Level37", "LandsInView", 4},
