@@ -70,7 +70,7 @@ const std::vector<Unmended> levels_still_to_be_mended = {
     {"Level28", "LandsInView", 11},
     {"Level30", "LandsInView", 1},
     {"Level31", "LandsInView", 1},
-    {"Level32", "LandsInView", 2},
+    {"Level32", "LandsInView", 1},
     {"Level33", "LandsInView", 6},
     {"Level34", "LandsInView", 5},
     {"Level35", "LandsInView", 7},
