@@ -63,7 +63,6 @@ const std::vector<Unmended> levels_still_to_be_mended = {
     {"Level19", "LandsInView", 7},
     {"Level21", "LandsInView", 2},
     {"Level22", "LandsInView", 6},
-    {"Level23", "LandsInView", 2},
     {"Level24", "LandsInView", 18},
     {"Level25", "LandsInView", 4},
     {"Level27", "LandsInView", 8},
