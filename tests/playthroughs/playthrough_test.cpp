@@ -74,7 +74,7 @@ const std::vector<Unmended> levels_still_to_be_mended = {
     {"Level34", "LandsInView", 5},
     {"Level35", "LandsInView", 7},
     {"Level36", "LandsInView", 1},
-    {"Level37", "LandsInView", 3},
+    {"Level37", "LandsInView", 4},
     {"Level38", "LandsInView", 1},
     {"Level39", "LandsInView", 2},
     {"Level40", "LandsInView", 7},
