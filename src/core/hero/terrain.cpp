@@ -80,10 +80,7 @@ void Tovrik::descend_to_floor() {
 }
 
 bool Tovrik::fits_at(Vec2 at) const {
-    const Box body = box_at(at);
-    return !any_tile_between(body.top, body.bottom, [&](int row) {
-        return any_tile_between(body.left, body.right, [&](int column) { return solid(column, row); });
-    });
+    return !world().tiles().solid_in(box_at(at));
 }
 
 // Either side stops him whichever way he is going; only the one he is going toward draws him flush.

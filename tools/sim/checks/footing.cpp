@@ -27,7 +27,7 @@ bool buried(const Instance& instance) {
                                      std::ranges::count(kinds_in_the_open, instance.kind_name()) > 0;
     const Box box = instance.box();
     const Box core{box.left + slack, box.top + slack, box.right - slack, box.bottom - slack};
-    return belongs_in_the_open && !core.empty() && meets_terrain(instance.world().tiles(), core);
+    return belongs_in_the_open && !core.empty() && instance.world().tiles().solid_in(core);
 }
 
 // Whether there is ground just under this row at x, and room to stand on it.
@@ -35,7 +35,7 @@ bool can_stand(const World& world, int x, int feet) {
     const Box ground{x, feet + slack, x, feet + slack};
     const Box body{x, feet - headroom, x, feet - slack};
     const auto blocked = [&](const Box& box) {
-        return meets_terrain(world.tiles(), box) || world.overlapping<Wall>(box, nullptr, Wall::closed);
+        return world.tiles().solid_in(box) || world.overlapping<Wall>(box, nullptr, Wall::closed);
     };
     return blocked(ground) && !blocked(body) &&
            !world.overlapping<Hazard>(body, nullptr, [](const Hazard&) { return true; });

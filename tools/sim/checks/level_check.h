@@ -20,9 +20,6 @@ Faults footing_faults(const World& world);
 // Where the hero could leave the room alive.
 Faults leak_faults(const World& world);
 
-// Whether a solid tile lies under any pixel of the box.
-bool meets_terrain(const TileMap& tiles, const Box& box);
-
 // "Level4: tile 12,7: " for a point in the room.
 std::string place_in(const Room& room, Vec2 at);
 

@@ -4,7 +4,6 @@
 #include "core/hero/tovrik.h"
 #include "enemies/walkers/walker.h"
 #include "mechanics/crates/crates.h"
-#include "sim/checks/level_check.h"
 
 namespace sorvane::sim {
 namespace {
@@ -28,8 +27,8 @@ bool inside_terrain(const Instance& body) {
     const Box box = body.box();
     const int across = box.width() / 4;
     const int down = box.height() / 4;
-    return meets_terrain(body.world().tiles(),
-                         {box.left + across, box.top + down, box.right - across, box.bottom - down});
+    return body.world().tiles().solid_in(
+        {box.left + across, box.top + down, box.right - across, box.bottom - down});
 }
 
 std::string stuck(const Instance& body) {
