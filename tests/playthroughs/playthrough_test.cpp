@@ -125,9 +125,8 @@ TEST_P(EveryLevel, LandsInView) {
     std::vector<std::string> faults;
     for (const Playthrough& playthrough : playthroughs_of(*RoomLibrary(rooms_folder).find(GetParam()))) {
         const Inputs inputs = load_inputs(playthrough.file_in(playthroughs_folder));
-        const Sightlines sightlines = sightlines_along(rooms_folder, playthrough, inputs);
-        for (const BlindLanding& landing : sightlines.blind_landings())
-            faults.push_back(playthrough.name + ": " + describe(landing));
+        for (const std::string& fault : blind_leaps(rooms_folder, playthrough, inputs))
+            faults.push_back(playthrough.name + ": " + fault);
     }
     expect_none(GetParam(), "LandsInView", faults);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "sim/solver/polish.h"
 #include "sim/solver/search.h"
 #include "sim/solver/slack_guard.h"
@@ -91,6 +93,46 @@ TEST(Solver, KeepsOnlyATryWhoseKeyChangesLeaveAPersonSlack) {
         ASSERT_TRUE(guard.settled(moves.size()));
         EXPECT_EQ(guard.keeps_slack(moves.size()), fair) << held << " moves held";
     }
+}
+
+// A ledge high over a floor with spikes at its foot, and perhaps a step a leap away, which a person sees.
+Scene& ledge_over_spikes(Scene& scene) {
+    constexpr double floor_top = 36 * 32;
+    scene.place("camera1_boundary", {-16, -16}).place("camera1_boundary", {1264, floor_top - 16});
+    scene.place("hurt_area", {32, floor_top - 24}, {}, Vec2{14 * 32, 24});
+    return scene.place("baby", {34 * 32, floor_top - 32});
+}
+
+std::vector<std::string> ledge_rows(bool with_step) {
+    std::vector<std::string> rows(36, '#' + std::string(38, '.') + '#');
+    rows[9].replace(0, 13, std::string(13, '#'));
+    rows[9][2] = 'S';
+    if (with_step) rows[7].replace(17, 3, "###");
+    rows.emplace_back(40, '#');
+    return rows;
+}
+
+// Whether the moves leap over a hazard to a landing that the view did not show as he took off.
+bool leap_blind(World world, const Moves& moves) {
+    LeapWatch leaps;
+    return std::ranges::any_of(moves, [&](Move move) { return lands_blind(world, move, leaps); });
+}
+
+TEST(Solver, LeapsOverSpikesOnlyWhereTheViewShowsTheLanding) {
+    Scene plain(ledge_rows(false));
+    const World start = ledge_over_spikes(plain).start().world();
+    Moves off_the_ledge(12, Move{});
+    off_the_ledge.front().jump = true;
+    off_the_ledge.insert(off_the_ledge.end(), 40, {.way = 1});
+    ASSERT_TRUE(leap_blind(start, off_the_ledge)) << "the floor is out of sight from the ledge";
+    EXPECT_FALSE(search(start, {.time_limit = 1, .leaps_in_view = true}).found);
+
+    Scene stepped(ledge_rows(true));
+    const World way_down = ledge_over_spikes(stepped).start().world();
+    const SearchResult result = search(way_down, {.time_limit = 600, .leaps_in_view = true});
+    ASSERT_TRUE(result.found);
+    EXPECT_FALSE(leap_blind(way_down, result.moves));
+    EXPECT_FALSE(leap_blind(way_down, trim(way_down, result.moves, false, 0, 1, true)));
 }
 
 TEST(Solver, ShowsWhereHeDiedWhenAGapIsTooWide) {

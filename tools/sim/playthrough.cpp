@@ -73,6 +73,14 @@ std::vector<std::string> slack_faults(const std::filesystem::path& rooms_folder,
     return faults;
 }
 
+std::vector<std::string> blind_leaps(const std::filesystem::path& rooms_folder,
+                                     const Playthrough& playthrough, const Inputs& inputs) {
+    const Sightlines sightlines = sightlines_along(rooms_folder, playthrough, inputs);
+    std::vector<std::string> faults;
+    for (const BlindLanding& landing : sightlines.blind_landings()) faults.push_back(describe(landing));
+    return faults;
+}
+
 Sightlines sightlines_along(const std::filesystem::path& rooms_folder, const Playthrough& playthrough,
                             const Inputs& inputs) {
     Simulation run(rooms_folder, playthrough.setup, inputs);

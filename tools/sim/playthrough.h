@@ -33,6 +33,11 @@ std::optional<std::string> replay_fault(const std::filesystem::path& rooms_folde
 std::vector<std::string> slack_faults(const std::filesystem::path& rooms_folder,
                                       const Playthrough& playthrough, const Inputs& inputs);
 
+// Where inputs that prove the level leap over a hazard to a landing that the view did not show as he took
+// off.
+std::vector<std::string> blind_leaps(const std::filesystem::path& rooms_folder,
+                                     const Playthrough& playthrough, const Inputs& inputs);
+
 // What the view shows along inputs that prove the level, from its first frame until he leaves it.
 Sightlines sightlines_along(const std::filesystem::path& rooms_folder, const Playthrough& playthrough,
                             const Inputs& inputs);

@@ -26,13 +26,6 @@ std::string seconds_text(int frames) {
     return std::to_string(hundredths / 100) + "." + fraction + " s";
 }
 
-Box view_of(const World& world) {
-    const GameState& game = game_of(world);
-    const int left = to_pixel(game.camerax);
-    const int top = to_pixel(game.cameray);
-    return {left, top, left + to_pixel(game.screen_width) - 1, top + to_pixel(game.screen_height) - 1};
-}
-
 // Its picture, not its collision box: what the player sees.
 Box drawn_box(const Instance& instance) {
     if (!instance.sprite_index) return instance.box();
@@ -83,6 +76,13 @@ std::string hazard_under(const World& world, const Tovrik& hero) {
 
 } // namespace
 
+Box view_of(const World& world) {
+    const GameState& game = game_of(world);
+    const int left = to_pixel(game.camerax);
+    const int top = to_pixel(game.cameray);
+    return {left, top, left + to_pixel(game.screen_width) - 1, top + to_pixel(game.screen_height) - 1};
+}
+
 std::optional<Overhang> overhang(const Box& inner, const Box& outer) {
     const Overhang sides[] = {
         {outer.top - inner.top, "above"},
@@ -117,38 +117,47 @@ void Sightlines::watch_star(const World& world, const Box& view) {
     }
 }
 
-void Sightlines::follow_hero(const World& world, const Box& view) {
+std::optional<BlindLanding> LeapWatch::look(const World& world, const Box& view, long long frame) {
     const Tovrik* hero = world.first<Tovrik>();
     if (!hero || !in_play(*hero)) {
         flight_.reset();
-        return;
+        return std::nullopt;
     }
     // A jump in the air, a bounce off a foe or a pad's throw goes on with the same leap.
     const bool airborne = !supported(*hero) && !hero->dead;
     const double vspeed_before = std::exchange(vspeed_before_, hero->vspeed);
-    if (flight_ && (!airborne || bounced_on_mount(*hero, vspeed_before))) land(hero->box());
-    if (!airborne) return;
-    if (!flight_) flight_ = Flight{.take_off = frame_, .place = hero->position()};
-    flight_->views.push_back(view);
+    std::optional<BlindLanding> blind;
+    if (flight_ && (!airborne || bounced_on_mount(*hero, vspeed_before))) blind = land(hero->box(), frame);
+    if (!airborne) return blind;
+    if (!flight_) flight_ = Flight{.take_off = frame, .place = hero->position(), .view = view};
     if (flight_->hazard.empty()) flight_->hazard = hazard_under(world, *hero);
+    return blind;
 }
 
-void Sightlines::land(const Box& landing) {
+std::optional<BlindLanding> LeapWatch::land(const Box& landing, long long frame) {
     Flight flight = *std::exchange(flight_, std::nullopt);
-    const std::optional<Overhang> out = overhang(landing, flight.views.front());
-    if (flight.hazard.empty() || !out) return;
+    const std::optional<Overhang> out = overhang(landing, flight.view);
+    if (flight.hazard.empty() || !out) return std::nullopt;
+    return BlindLanding{.take_off = flight.take_off,
+                        .landing = frame,
+                        .place = flight.place,
+                        .landing_place = {1.0 * landing.left, 1.0 * landing.top},
+                        .landed = landing,
+                        .hazard = std::move(flight.hazard),
+                        .out_of_view = *out};
+}
 
-    BlindLanding blind{.take_off = flight.take_off,
-                       .landing = frame_,
-                       .place = flight.place,
-                       .landing_place = {1.0 * landing.left, 1.0 * landing.top},
-                       .hazard = std::move(flight.hazard),
-                       .out_of_view = *out};
-    const auto shown =
-        std::ranges::find_if(flight.views, [&](const Box& view) { return !overhang(landing, view); });
-    if (shown != flight.views.end())
-        blind.seen_before = frame_ - (flight.take_off + (shown - flight.views.begin()));
-    blind_.push_back(std::move(blind));
+void Sightlines::follow_hero(const World& world, const Box& view) {
+    if (std::optional<BlindLanding> blind = leaps_.look(world, view, frame_)) {
+        const auto shown = std::ranges::find_if(
+            flight_views_, [&](const Box& seen) { return !overhang(blind->landed, seen); });
+        if (shown != flight_views_.end())
+            blind->seen_before = frame_ - (blind->take_off + (shown - flight_views_.begin()));
+        blind_.push_back(std::move(*blind));
+    }
+    if (!leaps_.in_flight()) return;
+    if (leaps_.take_off() == frame_) flight_views_.clear();
+    flight_views_.push_back(view);
 }
 
 std::string describe(const StarSighting& star) {

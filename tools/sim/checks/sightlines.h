@@ -33,9 +33,38 @@ struct BlindLanding {
     long long landing = 0;
     Vec2 place{};         // where he took off
     Vec2 landing_place{}; // and where he stood again, or died
+    Box landed{};         // his box there
     std::string hazard;   // the first deadly thing under his path, and its tile
     Overhang out_of_view{};
     std::optional<long long> seen_before; // frames before the landing that it first came into view
+};
+
+// The part of the room that the view shows.
+Box view_of(const World& world);
+
+// Follows his leaps frame by frame, from when he leaves what holds him until he stands again. It is small, so
+// that the route finder can keep one with every way that it finds.
+class LeapWatch {
+public:
+    // After every step, with the frame's number, counted from 1: a leap over a hazard that ends now where the
+    // view did not show as he took off. `seen_before` is left for the caller.
+    std::optional<BlindLanding> look(const World& world, const Box& view, long long frame);
+
+    bool in_flight() const { return flight_.has_value(); }
+    long long take_off() const { return flight_ ? flight_->take_off : 0; }
+
+private:
+    struct Flight {
+        long long take_off = 0;
+        Vec2 place{};
+        Box view{}; // as he took off
+        std::string hazard;
+    };
+
+    std::optional<BlindLanding> land(const Box& landing, long long frame);
+
+    std::optional<Flight> flight_;
+    double vspeed_before_ = 0; // his, a frame ago
 };
 
 // Follows a run frame by frame: `look` after every step, at a world that is in a level.
@@ -47,21 +76,13 @@ public:
     const std::vector<BlindLanding>& blind_landings() const { return blind_; }
 
 private:
-    struct Flight {
-        long long take_off = 0;
-        Vec2 place{};
-        std::vector<Box> views; // one for each frame of the flight, the take-off's first
-        std::string hazard;
-    };
-
     void watch_star(const World& world, const Box& view);
     void follow_hero(const World& world, const Box& view);
-    void land(const Box& landing);
 
     long long frame_ = 0;
     std::optional<StarSighting> star_;
-    std::optional<Flight> flight_;
-    double vspeed_before_ = 0; // his, a frame ago
+    LeapWatch leaps_;
+    std::vector<Box> flight_views_; // one for each frame of the leap in hand, the take-off's first
     std::vector<BlindLanding> blind_;
 };
 

@@ -1,7 +1,9 @@
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <iostream>
+#include <iterator>
 
 #include "sim/commands/commands.h"
 #include "sim/commands/run_options.h"
@@ -12,13 +14,15 @@ namespace sorvane::sim {
 namespace {
 
 // Why the recording does not prove its level to a person, if it does not: first whether it clears the level
-// at all, then whether one a few frames early or late would live.
+// at all, then whether one a few frames early or late would live, and whether he leaps where he cannot see.
 std::vector<std::string> faults_of(const Playthrough& playthrough) {
     const std::filesystem::path file = playthrough.file_in(project_folder() / playthroughs_folder);
     if (!std::filesystem::exists(file)) return {"there is no recording"};
     const Inputs inputs = load_inputs(file);
     if (auto fault = replay_fault(rooms_folder(), playthrough, inputs)) return {std::move(*fault)};
-    return slack_faults(rooms_folder(), playthrough, inputs);
+    std::vector<std::string> faults = slack_faults(rooms_folder(), playthrough, inputs);
+    std::ranges::move(blind_leaps(rooms_folder(), playthrough, inputs), std::back_inserter(faults));
+    return faults;
 }
 
 std::vector<Playthrough> chosen_playthroughs(const std::vector<std::string>& levels) {

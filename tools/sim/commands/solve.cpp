@@ -70,11 +70,13 @@ void solve(SolveArguments arguments) {
         !arguments.no_star && setup.mode == Mode::normal && !setup.checkpoint && star_of(start);
     options.report = report;
     options.slack = slack_needed(setup.mode);
+    options.leaps_in_view = true;
     if (!arguments.hints.empty()) options.hints = load_hints(arguments.hints);
 
     SearchResult result = search(start, options);
     if (result.found)
-        result.moves = trim(start, result.moves, options.wants_star, options.slack, trimming_time);
+        result.moves = trim(start, result.moves, options.wants_star, options.slack, trimming_time,
+                            options.leaps_in_view);
     if (!arguments.picture.empty()) draw_search(start, result, arguments.picture);
     report(result.progress);
 

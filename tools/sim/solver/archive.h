@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/world/world.h"
+#include "sim/checks/sightlines.h"
 #include "sim/solver/itinerary.h"
 #include "sim/solver/move.h"
 
@@ -33,6 +34,7 @@ struct Arrival {
     Itinerary::Standing standing{};
     Vec2 position{};
     bool settled = false; // he is not in mid-air
+    LeapWatch leaps{};    // where a person would have seen the leap in hand end, as he took off
     int tries = 0;
 
     Moves all_moves() const;

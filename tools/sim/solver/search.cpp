@@ -147,9 +147,14 @@ private:
             at.since_camp.push_back(at.last);
             ++at.length;
             ++moves_played_;
-            play(world, at.last);
+            bool blind = false;
+            if (options_.leaps_in_view)
+                blind = lands_blind(world, at.last, at.leaps);
+            else
+                play(world, at.last);
 
-            if (const Fate fate = fate_of(world, needs_star_); fate != Fate::playing) {
+            // A person would not have taken a leap that ends out of sight over a hazard.
+            if (const Fate fate = blind ? Fate::lost : fate_of(world, needs_star_); fate != Fate::playing) {
                 const std::size_t moves = moves_into(at, begun);
                 // What he died of is no part of a plan; only a win judges the changes just before it.
                 if (fate == Fate::lost) guard.cut_after(moves - std::min(moves, doomed_moves + 1));
@@ -262,6 +267,16 @@ private:
 };
 
 } // namespace
+
+bool lands_blind(World& world, Move move, LeapWatch& leaps) {
+    bool blind = false;
+    const InputFrame held = move.held();
+    for (int frame = 0; frame < frames_per_move; ++frame) {
+        world.step(held);
+        blind = leaps.look(world, view_of(world), world.room_frame()).has_value() || blind;
+    }
+    return blind;
+}
 
 Fate fate_of(const World& world, bool needs_star) {
     const Tovrik* hero = world.first<Tovrik>();

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/world/world.h"
+#include "sim/checks/sightlines.h"
 #include "sim/solver/hints.h"
 #include "sim/solver/move.h"
 
@@ -23,7 +24,8 @@ struct SearchOptions {
     double time_limit = 60;    // seconds
     double improving_time = 0; // seconds spent on quicker ways, once one is found
     unsigned threads = 1;
-    int slack = 0; // frames of window that each key change must leave a person, or 0 for none
+    int slack = 0;              // frames of window that each key change must leave a person, or 0 for none
+    bool leaps_in_view = false; // a leap over a hazard must land where the view showed as he took off
     std::uint64_t seed = 0;
     std::function<void(const SearchProgress&)> report{}; // every few seconds
 };
@@ -40,6 +42,9 @@ enum class Fate { playing, lost, won };
 
 // Reaching the child without a star that was wanted is a loss.
 Fate fate_of(const World& world, bool needs_star);
+
+// Plays a move, and says whether it ends a leap over a hazard where the view did not show as he took off.
+bool lands_blind(World& world, Move move, LeapWatch& leaps);
 
 // Looks for key presses that take the hero to the child. It only ever steps copies of the world.
 SearchResult search(const World& start, const SearchOptions& options);
