@@ -47,21 +47,6 @@ struct Unmended {
 // One a line, so that mending a level changes its own line alone.
 // clang-format off
 const std::vector<Unmended> levels_still_to_be_mended = {
-    {"Level1", "LandsInView", 2},
-    {"Level2", "LandsInView", 3},
-    {"Level3", "LandsInView", 1},
-    {"Level4", "LandsInView", 4},
-    {"Level5", "LandsInView", 2},
-    {"Level6", "LandsInView", 1},
-    {"Level7", "LandsInView", 3},
-    {"Level8", "LandsInView", 11},
-    {"Level11", "LandsInView", 1},
-    {"Level13", "LandsInView", 6},
-    {"Level14", "LandsInView", 2},
-    {"Level15", "LandsInView", 3},
-    {"Level18", "LandsInView", 5},
-    {"Level19", "LandsInView", 7},
-    {"Level21", "LandsInView", 2},
     {"Level22", "LandsInView", 6},
     {"Level24", "LandsInView", 18},
     {"Level25", "LandsInView", 4},
