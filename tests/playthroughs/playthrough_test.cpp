@@ -48,20 +48,6 @@ struct Unmended {
 // clang-format off
 const std::vector<Unmended> levels_still_to_be_mended = {
     {"Level22", "LandsInView", 6},
-    {"Level24", "LandsInView", 18},
-    {"Level25", "LandsInView", 4},
-    {"Level27", "LandsInView", 8},
-    {"Level28", "LandsInView", 11},
-    {"Level30", "LandsInView", 1},
-    {"Level31", "LandsInView", 1},
-    {"Level32", "LandsInView", 1},
-    {"Level33", "LandsInView", 6},
-    {"Level34", "LandsInView", 5},
-    {"Level35", "LandsInView", 7},
-    {"Level36", "LandsInView", 1},
-    {"Level37", "LandsInView", 4},
-    {"Level38", "LandsInView", 1},
-    {"Level39", "LandsInView", 2},
     {"Level40", "LandsInView", 7},
     {"Level41", "LandsInView", 9},
     {"Level42", "LandsInView", 1},
@@ -72,7 +58,6 @@ const std::vector<Unmended> levels_still_to_be_mended = {
     {"Level47", "LandsInView", 9},
     {"Level48", "LandsInView", 2},
     {"Level49", "LandsInView", 28},
-    {"Level50", "LandsInView", 6},
 };
 // clang-format on
 
