@@ -48,15 +48,9 @@ struct Unmended {
 // clang-format off
 const std::vector<Unmended> levels_still_to_be_mended = {
     {"Level22", "LandsInView", 6},
-    {"Level40", "LandsInView", 7},
-    {"Level41", "LandsInView", 9},
-    {"Level42", "LandsInView", 1},
-    {"Level43", "LandsInView", 22},
-    {"Level44", "LandsInView", 22},
+    {"Level43", "LandsInView", 11},
     {"Level45", "LandsInView", 22},
     {"Level46", "LandsInView", 25},
-    {"Level47", "LandsInView", 9},
-    {"Level48", "LandsInView", 2},
     {"Level49", "LandsInView", 28},
 };
 // clang-format on
