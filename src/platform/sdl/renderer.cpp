@@ -1,6 +1,6 @@
 #include "platform/sdl/renderer.h"
 
-#include "platform/sdl/fading.h"
+#include "platform/sdl/blending.h"
 
 #include <algorithm>
 #include <cmath>
@@ -234,7 +234,7 @@ void Renderer::fade_by_hand(const DrawSprite& command, const Cel& cel, const SDL
             auto* onto = reinterpret_cast<Uint32*>(static_cast<Uint8*>(under) +
                                                    static_cast<std::ptrdiff_t>(row - source.y) * pitch) +
                          (shown.x - source.x);
-            fade_onto(from, onto, shown.w, alpha);
+            blend_onto(from, onto, shown.w, alpha);
         }
     }
     SDL_UnlockTexture(faded_.get());
