@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace sorvane::sdl {
@@ -74,6 +75,45 @@ Span place_visible(double origin, int offset, int length, double scale, int fram
     return place(origin, offset, static_cast<int>(first), static_cast<int>(std::ceil(last)), scale);
 }
 
+// Rows that a wave moves alike, as bands from `top` to `bottom`: `visit(top, bottom, shift)`, in pixels.
+template <class Visit>
+void for_each_band(const DrawWave& wave, SDL_Point size, int density, Visit visit) {
+    const double view_pixels = density;
+    const auto shift_of = [&](int row) {
+        return nearest(wave.shift_of_row(row / view_pixels, size.y / view_pixels) * view_pixels);
+    };
+    for (int top = 0, bottom = 0; top < size.y; top = bottom) {
+        const int shift = shift_of(top);
+        while (bottom < size.y && shift_of(bottom) == shift) ++bottom;
+        visit(top, bottom, shift);
+    }
+}
+
+Uint32* row_of(void* pixels, int pitch, int row) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + static_cast<std::ptrdiff_t>(row) * pitch);
+}
+
+// Onto pixels in the frame's format, `onto` lying under the corner of `source`. Opaque patches of a cel that
+// is not faded are copied, as SDL copies them.
+void blend_patches(const Cel& cel, const std::vector<Uint32>& pixels, const SDL_Rect& source, Uint8 alpha,
+                   Uint32* onto, int pitch) {
+    for (const Patch& patch : *cel.patches) {
+        SDL_Rect shown{};
+        if (!shown_part(cel, patch, source, shown)) continue;
+        const bool copied = patch.opaque && alpha == SDL_ALPHA_OPAQUE;
+        for (int row = shown.y; row < shown.y + shown.h; ++row) {
+            const Uint32* from = pixels.data() +
+                                 static_cast<std::ptrdiff_t>(row - cel.source.y) * cel.source.w +
+                                 (shown.x - cel.source.x);
+            Uint32* to = row_of(onto, pitch, row - source.y) + (shown.x - source.x);
+            if (copied)
+                std::copy_n(from, shown.w, to);
+            else
+                blend_onto(from, to, shown.w, alpha);
+        }
+    }
+}
+
 } // namespace
 
 void clear_to_black(SDL_Renderer* device) {
@@ -102,13 +142,26 @@ bool Renderer::draw_directly(const Picture& picture, int density) {
     if (waves > 1 || std::ranges::count_if(picture.commands, is_flat) + waves != std::ssize(picture.commands))
         return false;
     fit_to(picture, density);
-    // What a wave bends must lie in a texture, which the window is not; the bent copy goes onto the window.
-    bending_onto_window_ = waves == 1;
+    window_pixels_ = reachable_window_pixels();
+    // What a wave bends must lie in a texture, unless its pixels can be bent where they lie. The bent copy
+    // goes onto the window.
+    bending_onto_window_ = waves == 1 && !window_pixels_;
     if (bending_onto_window_ && !frame_) frame_ = make_frame();
     SDL_SetRenderTarget(device_, bending_onto_window_ ? frame_.get() : nullptr);
     play_all(picture);
     bending_onto_window_ = false;
+    window_pixels_ = nullptr;
     return true;
+}
+
+// SDL's software renderer draws on the window's own surface, whose pixels the game can then blend and bend
+// itself, in the format that it knows.
+SDL_Surface* Renderer::reachable_window_pixels() const {
+    SDL_Window* const window = software_ ? SDL_RenderGetWindow(device_) : nullptr;
+    SDL_Surface* const surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    const bool fits = surface && surface->format->format == SDL_PIXELFORMAT_RGB888 && surface->w == size_.x &&
+                      surface->h == size_.y;
+    return fits ? surface : nullptr;
 }
 
 void Renderer::fit_to(const Picture& picture, int density) {
@@ -172,7 +225,9 @@ void Renderer::play(const DrawSprite& command) {
     const int flip = (look.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (look.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
     if (cel.patches && as_on_sheet(look) && !on_layer()) {
         const bool faded = alpha_byte(look.alpha) < SDL_ALPHA_OPAQUE;
-        if (faded && fades_by_hand(target))
+        if (window_pixels_ && inside(target))
+            blend_onto_window(command, cel, source, target);
+        else if (faded && fades_by_hand(target))
             fade_by_hand(command, cel, source, target);
         else
             play_patches(cel, source, target, faded);
@@ -202,20 +257,31 @@ void Renderer::play_patches(const Cel& cel, const SDL_Rect& source, const SDL_Re
     }
 }
 
+bool Renderer::inside(const SDL_Rect& target) const {
+    return target.x >= 0 && target.y >= 0 && target.x + target.w <= size_.x && target.y + target.h <= size_.y;
+}
+
+// SDL's software renderer blends a cel at several times the cost of this, which works on the window's pixels
+// where they lie.
+void Renderer::blend_onto_window(const DrawSprite& command, const Cel& cel, const SDL_Rect& source,
+                                 const SDL_Rect& target) {
+    const std::vector<Uint32>& pixels = pixels_of(command);
+    SDL_RenderFlush(device_); // what SDL was asked to draw before lies under it
+    Uint32* const corner = row_of(window_pixels_->pixels, window_pixels_->pitch, target.y) + target.x;
+    blend_patches(cel, pixels, source, alpha_byte(command.look.alpha), corner, window_pixels_->pitch);
+}
+
 // Only a software renderer can read its frame back cheaply, and only the frame is known to be drawn in the
 // format that the blending by hand writes.
 bool Renderer::fades_by_hand(const SDL_Rect& target) const {
-    const bool inside =
-        target.x >= 0 && target.y >= 0 && target.x + target.w <= size_.x && target.y + target.h <= size_.y;
-    return software_ && inside && frame_ && SDL_GetRenderTarget(device_) == frame_.get();
+    return software_ && inside(target) && frame_ && SDL_GetRenderTarget(device_) == frame_.get();
 }
 
-// SDL's software renderer blends a faded cel at several times the cost of this: the part of the frame under
-// it is read out, the cel's patches are blended onto it here, and it is copied back.
+// A frame's pixels cannot be reached where they lie, but a faded cel costs SDL so much more that the part of
+// the frame under it is read out, blended onto here, and copied back.
 void Renderer::fade_by_hand(const DrawSprite& command, const Cel& cel, const SDL_Rect& source,
                             const SDL_Rect& target) {
-    const std::vector<Uint32>& pixels =
-        sheets_.pixels(*command.sprite, command.frame, density_, command.look.effect == Effect::white);
+    const std::vector<Uint32>& pixels = pixels_of(command);
     if (!faded_) faded_ = make_frame(SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING);
     void* under = nullptr;
     int pitch = 0;
@@ -223,23 +289,14 @@ void Renderer::fade_by_hand(const DrawSprite& command, const Cel& cel, const SDL
         SDL_RenderReadPixels(device_, &target, SDL_PIXELFORMAT_RGB888, under, pitch) != 0) {
         fail("cannot blend a faded sprite");
     }
-    const Uint8 alpha = alpha_byte(command.look.alpha);
-    for (const Patch& patch : *cel.patches) {
-        SDL_Rect shown{};
-        if (!shown_part(cel, patch, source, shown)) continue;
-        for (int row = shown.y; row < shown.y + shown.h; ++row) {
-            const Uint32* from = pixels.data() +
-                                 static_cast<std::ptrdiff_t>(row - cel.source.y) * cel.source.w +
-                                 (shown.x - cel.source.x);
-            auto* onto = reinterpret_cast<Uint32*>(static_cast<Uint8*>(under) +
-                                                   static_cast<std::ptrdiff_t>(row - source.y) * pitch) +
-                         (shown.x - source.x);
-            blend_onto(from, onto, shown.w, alpha);
-        }
-    }
+    blend_patches(cel, pixels, source, alpha_byte(command.look.alpha), static_cast<Uint32*>(under), pitch);
     SDL_UnlockTexture(faded_.get());
     SDL_SetTextureBlendMode(faded_.get(), SDL_BLENDMODE_NONE);
     SDL_RenderCopy(device_, faded_.get(), &target, &target);
+}
+
+const std::vector<Uint32>& Renderer::pixels_of(const DrawSprite& command) {
+    return sheets_.pixels(*command.sprite, command.frame, density_, command.look.effect == Effect::white);
 }
 
 void Renderer::play(const DrawRectangle& command) {
@@ -255,6 +312,10 @@ void Renderer::play(const DrawRectangle& command) {
 }
 
 void Renderer::play(const DrawWave& wave) {
+    if (window_pixels_) {
+        bend_in_place(wave);
+        return;
+    }
     if (bending_onto_window_) {
         copy_bent(frame_.get(), nullptr, wave);
         return;
@@ -279,15 +340,21 @@ void Renderer::play(const EndLayer& command) {
 // Rows that move alike are copied as one band: a few dozen plain copies, where a shader would need a GPU.
 void Renderer::copy_bent(SDL_Texture* unbent, SDL_Texture* onto, const DrawWave& wave) {
     SDL_SetRenderTarget(device_, onto);
-    const double density = density_;
-    const auto shift_of = [&](int row) {
-        return to_pixel(wave.shift_of_row(row / density, size_.y / density));
-    };
-    for (int top = 0, bottom = 0; top < size_.y; top = bottom) {
-        const int shift = shift_of(top);
-        while (bottom < size_.y && shift_of(bottom) == shift) ++bottom;
-        copy_band(unbent, top, bottom, shift);
-    }
+    for_each_band(wave, size_, density_,
+                  [&](int top, int bottom, int shift) { copy_band(unbent, top, bottom, shift); });
+}
+
+// Each row is moved along itself, and the edge that it bares keeps what it had, as in a bent copy.
+void Renderer::bend_in_place(const DrawWave& wave) {
+    SDL_RenderFlush(device_);
+    for_each_band(wave, size_, density_, [&](int top, int bottom, int shift) {
+        if (shift == 0) return;
+        const auto kept = static_cast<std::size_t>(std::max(size_.x - std::abs(shift), 0));
+        for (int row = top; row < bottom; ++row) {
+            Uint32* const pixels = row_of(window_pixels_->pixels, window_pixels_->pitch, row);
+            std::memmove(pixels + std::max(shift, 0), pixels + std::max(-shift, 0), kept * sizeof(Uint32));
+        }
+    });
 }
 
 void Renderer::copy_band(SDL_Texture* unbent, int top, int bottom, int shift) {

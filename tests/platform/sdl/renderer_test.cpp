@@ -5,8 +5,12 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
 #include <fstream>
+#include <span>
 
 namespace sorvane::sdl {
 namespace {
@@ -37,7 +41,7 @@ protected:
             SDL_FillRect(page.get(), &half, 0xff000000 | colour);
             half.x += half.w;
         }
-        const int post_top = 6 + 8 * density;
+        const int post_top = post_cel(density).y;
         SDL_Rect faint{3 + 10 * density, post_top, 2 * density, 8 * density};
         SDL_FillRect(page.get(), &faint, 0x80000000 | red);
         SDL_Rect solid{3 + 12 * density, post_top, 8 * density, 8 * density};
@@ -46,6 +50,10 @@ protected:
         std::ofstream(sheets / "test.atlas")
             << "bar 0 0 3 5 " << 20 * density << ' ' << 8 * density << " 0 " << -4 * density << " 1\n"
             << "post 0 0 3 " << post_top << ' ' << 20 * density << ' ' << 8 * density << " 0 0 0\n";
+    }
+    static SDL_Rect post_cel(int density) { return {3, 6 + 8 * density, 20 * density, 8 * density}; }
+    fs::path page(int density) const {
+        return folder / "sheets" / (std::to_string(density) + "x") / "test.0.png";
     }
 
     static void expect_colour(const Surface& pixels, Vec2 at, Uint32 colour) {
@@ -209,24 +217,30 @@ Surface read_back(SDL_Renderer* device, int width, int height) {
     return Surface(SDL_ConvertSurfaceFormat(pixels.get(), SDL_PIXELFORMAT_RGB24, 0));
 }
 
-TEST_F(RendererTest, AWindowOfTheViewsSizeShowsWhatAFrameWouldHold) {
-    const SoftwareWindow screen;
-    ASSERT_TRUE(screen.video.running());
-    Renderer renderer(screen.device.get(), folder);
+bool same_pixels(const Surface& one, const Surface& other) {
+    return std::memcmp(one->pixels, other->pixels, static_cast<std::size_t>(one->pitch) * one->h) == 0;
+}
 
-    for (const bool bent : {false, true}) {
-        SCOPED_TRACE(bent ? "bent" : "flat");
-        canvas.rectangle({0, 0}, {70, 100}, {255, 0, 0});
-        canvas.sprite(post, 0, {-11, 40});
-        if (bent) canvas.wave(Wave::sea, 120);
-        canvas.sprite(post, 0, {50, 60});
-        const Picture picture = canvas.finish();
-        ASSERT_TRUE(renderer.draw_directly(picture, 1));
-        const Surface shown = read_back(screen.device.get(), 100, 100);
-        renderer.draw(picture, 1);
-        const Surface framed = read_back(screen.device.get(), 100, 100);
-        EXPECT_EQ(0,
-                  std::memcmp(shown->pixels, framed->pixels, static_cast<std::size_t>(shown->pitch) * 100));
+// Where the window is the view's size, its own pixels are blended and bent where they lie, and the frame's by
+// SDL. At density 2 the post's blue end is wide enough to be an opaque patch.
+TEST_F(RendererTest, AWindowOfTheViewsSizeShowsWhatAFrameWouldHold) {
+    for (const int density : {1, 2}) {
+        const SoftwareWindow screen(100 * density);
+        ASSERT_TRUE(screen.video.running());
+        Renderer renderer(screen.device.get(), folder);
+
+        for (const bool bent : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "density " << density << (bent ? ", bent" : ", flat"));
+            canvas.rectangle({0, 0}, {70, 100}, {255, 0, 0});
+            canvas.sprite(post, 0, {-11, 40});
+            if (bent) canvas.wave(Wave::sea, 120);
+            canvas.sprite(post, 0, {50, 60});
+            const Picture picture = canvas.finish();
+            ASSERT_TRUE(renderer.draw_directly(picture, density));
+            const Surface shown = read_back(screen.device.get(), screen.side, screen.side);
+            renderer.draw(picture, density);
+            EXPECT_TRUE(same_pixels(shown, read_back(screen.device.get(), screen.side, screen.side)));
+        }
     }
 }
 
@@ -245,26 +259,51 @@ TEST_F(RendererTest, AFadedSpriteWithClearPartsIsBlendedWhereverItShows) {
     }
 }
 
-// A frame is faded onto by hand, and the window straight by SDL. At density 2 the post's blue end is wide
-// enough to be an opaque patch, which SDL must blend all the same.
-TEST_F(RendererTest, AFadedSpriteIsTheSameBlendedByHandAsBySdl) {
+// The post over a plain background, drawn whole by SDL's software renderer alone.
+Surface drawn_by_sdl(const fs::path& page, SDL_Rect cel, int side, std::span<const SDL_Point> corners,
+                     Uint8 alpha) {
+    const Surface frame(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGB888));
+    const Device device(SDL_CreateSoftwareRenderer(frame.get()));
+    const Surface loaded(IMG_Load(page.c_str()));
+    const Surface pixels(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    const Texture sheet(SDL_CreateTextureFromSurface(device.get(), pixels.get()));
+    SDL_SetRenderDrawColor(device.get(), 40, 160, 220, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(device.get());
+    SDL_SetTextureBlendMode(sheet.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(sheet.get(), alpha);
+    for (const SDL_Point corner : corners) {
+        const SDL_Rect onto{corner.x, corner.y, cel.w, cel.h};
+        SDL_RenderCopy(device.get(), sheet.get(), &cel, &onto);
+    }
+    return read_back(device.get(), side, side);
+}
+
+// The game blends a sprite itself onto the window's pixels, and a faded one onto a frame read back, to the
+// very pixels that SDL would: faded or not, whole or cut by the edge, and at density 2 with an opaque patch.
+TEST_F(RendererTest, ASpriteBlendedByHandIsTheSameAsBySdl) {
     for (const int density : {1, 2}) {
         const SoftwareWindow screen(100 * density);
         ASSERT_TRUE(screen.video.running());
         Renderer renderer(screen.device.get(), folder);
+        const std::array corners{SDL_Point{-11, 40}, SDL_Point{50, 60}};
+        std::array<SDL_Point, corners.size()> in_pixels{};
+        std::ranges::transform(corners, in_pixels.begin(), [&](SDL_Point at) {
+            return SDL_Point{at.x * density, at.y * density};
+        });
 
-        for (const double alpha : {0.1, 0.5, 0.9}) {
+        for (const double alpha : {0.1, 0.5, 0.9, 1.0}) {
             SCOPED_TRACE(testing::Message() << "density " << density << ", alpha " << alpha);
             canvas.rectangle({0, 0}, {100, 100}, {40, 160, 220});
-            canvas.sprite(post, 0, {-11, 40}, {.alpha = alpha});
-            canvas.sprite(post, 0, {50, 60}, {.alpha = alpha});
+            for (const SDL_Point at : corners)
+                canvas.sprite(post, 0, {at.x * 1.0, at.y * 1.0}, {.alpha = alpha});
             const Picture picture = canvas.finish();
+            const auto alpha_byte = static_cast<Uint8>(std::lround(alpha * SDL_ALPHA_OPAQUE));
+            const Surface by_sdl =
+                drawn_by_sdl(page(density), post_cel(density), screen.side, in_pixels, alpha_byte);
             ASSERT_TRUE(renderer.draw_directly(picture, density));
-            const Surface by_sdl = read_back(screen.device.get(), screen.side, screen.side);
+            EXPECT_TRUE(same_pixels(read_back(screen.device.get(), screen.side, screen.side), by_sdl));
             renderer.draw(picture, density);
-            const Surface by_hand = read_back(screen.device.get(), screen.side, screen.side);
-            EXPECT_EQ(0, std::memcmp(by_sdl->pixels, by_hand->pixels,
-                                     static_cast<std::size_t>(by_sdl->pitch) * screen.side));
+            EXPECT_TRUE(same_pixels(read_back(screen.device.get(), screen.side, screen.side), by_sdl));
         }
     }
 }
