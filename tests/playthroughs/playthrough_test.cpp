@@ -48,7 +48,6 @@ struct Unmended {
 // clang-format off
 const std::vector<Unmended> levels_still_to_be_mended = {
     {"Level46", "LandsInView", 25},
-    {"Level49", "LandsInView", 8},
 };
 // clang-format on
 
