@@ -54,9 +54,10 @@ record: configure
 	$(COMPILE) --target sorvane-sim
 	tools/scripts/record $(LEVELS)
 
-install: configure
-	$(COMPILE) --target sorvane
-	cmake --install $(BUILD) --prefix $(PREFIX)
+# Installs what `make` built, as it stands: it builds nothing, so that as root it leaves the build folder alone.
+install:
+	@test -x $(BUILD)/bin/sorvane || { echo "Nothing is built yet: run make first, then make install." >&2; exit 1; }
+	cmake -DSORVANE_BUILD=$(CURDIR)/$(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) -P cmake/install.cmake
 
 format:
 	$(call need,clang-format)

@@ -19,9 +19,6 @@ file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets/rooms ${SORVANE_DATA_DIR}/rooms SY
 add_executable(sorvane src/main.cpp)
 target_link_libraries(sorvane PRIVATE sorvane_game sorvane_sdl)
 add_dependencies(sorvane baked_assets)
-install(TARGETS sorvane)
 
-install(DIRECTORY ${SORVANE_DATA_DIR} DESTINATION share PATTERN rooms EXCLUDE)
-install(DIRECTORY assets/rooms DESTINATION share/sorvane)
-install(FILES assets/desktop/sorvane.desktop DESTINATION share/applications)
-install(FILES assets/desktop/sorvane.svg DESTINATION share/icons/hicolor/scalable/apps)
+install(CODE "set(SORVANE_BUILD [[${PROJECT_BINARY_DIR}]])")
+install(SCRIPT cmake/install.cmake)
