@@ -1,17 +1,20 @@
 #include "levels/tmx.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <sstream>
 
 #include "baked/sprites.h"
 #include "levels/tmx_document.h"
+#include "platform/text_file.h"
 
 namespace sorvane {
 namespace {
 
 constexpr int largest_side = 4096; // tiles
+// The largest room, Level27, is 64 KiB with its 184 by 100 tiles and its objects. This is 64 times as much: a
+// room eight times as wide and eight times as tall, as crowded.
+constexpr std::size_t largest_room_file = 4 * mebibyte;
 constexpr int backdrop_spacing = 10;
 constexpr std::string_view terrain_layer = "Collisions";
 
@@ -162,14 +165,7 @@ Room parse_room(std::string_view tmx, const std::filesystem::path& file) {
 }
 
 Room load_room(const std::filesystem::path& file) {
-    // A folder opens as an empty file here, which would read as broken XML.
-    if (std::filesystem::is_directory(file))
-        throw std::runtime_error(file.string() + ": is a folder, not a room");
-    const std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error(file.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse_room(text.str(), file);
+    return parse_room(read_text_file(file, largest_room_file, "a room"), file);
 }
 
 } // namespace sorvane

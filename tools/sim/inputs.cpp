@@ -1,9 +1,9 @@
 #include "sim/inputs.h"
 
-#include <fstream>
 #include <map>
 #include <sstream>
 
+#include "platform/text_file.h"
 #include "sim/parse.h"
 
 namespace sorvane::sim {
@@ -12,6 +12,9 @@ namespace {
 using What = ConsoleEvent::What;
 
 constexpr double farthest_touch = 10'000;
+// The largest real inputs, the run of the whole game, are 174 KiB; the fuzzer's longest run, a million frames
+// of random presses, prints under 1 MiB.
+constexpr std::size_t largest_inputs_file = 16 * mebibyte;
 
 const std::map<std::string_view, Key> key_words{
     {"left", Key::left},   {"right", Key::right}, {"up", Key::up},         {"down", Key::down},
@@ -200,13 +203,15 @@ Inputs parse_inputs(std::string_view text, std::string_view file) {
     return inputs;
 }
 
+InputsFile read_inputs_file(const std::filesystem::path& file) {
+    InputsFile read{.text = read_text_file(file, largest_inputs_file, "a file of inputs")};
+    read.inputs = parse_inputs(read.text, file.string());
+    if (length_of(read.inputs) == 0) throw std::runtime_error(file.string() + ": holds no frames");
+    return read;
+}
+
 Inputs load_inputs(const std::filesystem::path& file) {
-    const std::ifstream in(file);
-    if (!in || std::filesystem::is_directory(file))
-        throw std::runtime_error(file.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse_inputs(text.str(), file.string());
+    return read_inputs_file(file).inputs;
 }
 
 } // namespace sorvane::sim

@@ -42,8 +42,17 @@ Inputs first_frames(const Inputs& inputs, long long frames);
 // Lines that hold the same are joined.
 std::string format_inputs(const Inputs& inputs);
 
-// docs/sim.md has the format. Both throw std::runtime_error with one line that names the file and the line.
+// docs/sim.md has the format. Throws std::runtime_error with one line that names the file and the line.
 Inputs parse_inputs(std::string_view text, std::string_view file = "inputs");
+
+struct InputsFile {
+    std::string text;
+    Inputs inputs;
+};
+
+// These also throw, in one line that names the file, when it is larger than any inputs could be, or when it
+// holds no frames: nothing could be played by it.
+InputsFile read_inputs_file(const std::filesystem::path& file);
 Inputs load_inputs(const std::filesystem::path& file);
 
 } // namespace sorvane::sim

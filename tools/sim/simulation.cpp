@@ -74,6 +74,9 @@ std::vector<std::string> level_names(const RoomLibrary& rooms) {
 
 const Room& open_room(RoomLibrary& rooms, const std::string& name_or_file) {
     const Room* room = rooms.find(name_or_file.ends_with(".tmx") ? rooms.add(name_or_file) : name_or_file);
+    std::error_code unknown;
+    if (!room && std::filesystem::is_directory(name_or_file, unknown))
+        throw std::runtime_error(name_or_file + ": is a folder, not a room");
     if (!room) throw std::runtime_error(name_or_file + ": there is no such room");
     return *room;
 }

@@ -17,11 +17,13 @@ bool waits_for_a_key(std::string_view room) {
 }
 
 Inputs play_level(Simulation& run, const std::filesystem::path& recording) {
+    const Room& level = run.world().room();
     Inputs inputs = load_inputs(recording);
     for (const Stretch& stretch : inputs) {
         for (int frame = 0; frame < stretch.frames; ++frame) run.step(stretch.held);
     }
-    if (run.deaths() > 0 || run.world().room_frame() != 0) {
+    // Still in the level, it would be played again and again.
+    if (run.deaths() > 0 || run.world().room_frame() != 0 || &run.world().room() == &level) {
         throw std::runtime_error(recording.string() + ": does not clear its level as part of the whole game");
     }
     return inputs;

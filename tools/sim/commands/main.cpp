@@ -1,6 +1,7 @@
 // sorvane-sim: drives the game's world by input alone. docs/sim.md describes it.
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <iostream>
 
 #include "sim/commands/commands.h"
@@ -29,10 +30,17 @@ int run_command(int argc, char** argv) {
 } // namespace sorvane::sim
 
 int main(int argc, char** argv) {
+    int status = 0;
     try {
-        return sorvane::sim::run_command(argc, argv);
+        status = sorvane::sim::run_command(argc, argv);
     } catch (const std::exception& mistake) {
         std::cerr << mistake.what() << '\n';
-        return sorvane::sim::mistake_status;
+        status = sorvane::sim::mistake_status;
     }
+    // A full disk shows only here, when what is held back is written: cut short, the output is no success.
+    if (!std::cout.flush() || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::cerr << "standard output: cannot be written\n";
+        return status == 0 ? sorvane::sim::mistake_status : status;
+    }
+    return status;
 }

@@ -64,10 +64,21 @@ void add_start_options(CLI::App& command, Setup& setup) {
     add_choice(command, "--platform", platforms, setup.platform, "The kind of machine");
     add_choice(command, "--mode", modes, setup.mode, "The game mode");
     command.add_flag("--checkpoint", setup.checkpoint, "Start as after a death past the checkpoint");
-    command.add_option("--seed", setup.seed, "The seed of all randomness");
+    add_seed_option(command, "--seed", setup.seed, "The seed of all randomness");
     command.add_option_function<std::string>(
         "--display", [&setup](const std::string& text) { setup.display = parse_display(text); },
         "A phone's display, which sets the width of its view");
+}
+
+void add_seed_option(CLI::App& command, const std::string& name, std::uint64_t& seed,
+                     const std::string& description) {
+    const auto choose = [name, &seed](const std::string& text) {
+        const auto value = parse_number<std::uint64_t>(text);
+        if (!value)
+            throw std::runtime_error(name + ": '" + text + "' is not a whole number from 0 to 2^64-1");
+        seed = *value;
+    };
+    command.add_option_function<std::string>(name, choose, description);
 }
 
 void add_threads_option(CLI::App& command, unsigned& threads) {

@@ -16,6 +16,10 @@ void add_setup_options(CLI::App& command, Setup& setup);
 // The same without the room and the save.
 void add_start_options(CLI::App& command, Setup& setup);
 
+// A seed, from 0 to 2^64-1; a number outside them is refused rather than wrapped or clamped.
+void add_seed_option(CLI::App& command, const std::string& name, std::uint64_t& seed,
+                     const std::string& description);
+
 // --threads, from 1 to 256, on every core unless it is given.
 void add_threads_option(CLI::App& command, unsigned& threads);
 

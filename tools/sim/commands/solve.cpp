@@ -1,12 +1,12 @@
 #include <CLI/CLI.hpp>
 
-#include <fstream>
 #include <iostream>
 
 #include "core/hero/tovrik.h"
 #include "sim/commands/commands.h"
 #include "sim/commands/room_diagram.h"
 #include "sim/commands/run_options.h"
+#include "sim/parse.h"
 #include "sim/slack.h"
 #include "sim/solver/landmarks.h"
 #include "sim/solver/polish.h"
@@ -27,6 +27,14 @@ struct SolveArguments {
     std::string picture;
     bool no_star = false;
 };
+
+// A finite number of seconds above 0: under "nan", the time would never be up.
+double parse_time_limit(const std::string& text) {
+    const double seconds = parse_number<double>(text).value_or(0);
+    if (!(seconds > 0))
+        throw std::runtime_error("--time-limit: '" + text + "' is not a number of seconds above 0");
+    return seconds;
+}
 
 void report(const SearchProgress& progress) {
     std::cerr << round_down(progress.seconds) << " s: " << progress.frames << " frames, "
@@ -60,8 +68,9 @@ void draw_search(const World& start, const SearchResult& result, const std::stri
 
 void solve(SolveArguments arguments) {
     const Setup& setup = arguments.setup;
-    Simulation run(rooms_folder(), setup,
-                   arguments.beginning.empty() ? Inputs{} : load_inputs(arguments.beginning));
+    const InputsFile beginning =
+        arguments.beginning.empty() ? InputsFile{} : read_inputs_file(arguments.beginning);
+    Simulation run(rooms_folder(), setup, beginning.inputs);
     while (!run.finished()) run.step();
     const World& start = run.world();
 
@@ -87,7 +96,7 @@ void solve(SolveArguments arguments) {
     }
     std::cerr << start.room_name() << ": reaches the child after "
               << (run.frames() + recording->frames_to_goal) / frames_per_second << " s\n";
-    if (!arguments.beginning.empty()) std::cout << std::ifstream(arguments.beginning).rdbuf() << '\n';
+    if (!arguments.beginning.empty()) std::cout << beginning.text << '\n';
     std::cout << format_inputs(recording->inputs);
 }
 
@@ -97,9 +106,12 @@ void add_solve(CLI::App& app) {
     const auto arguments = std::make_shared<SolveArguments>();
     CLI::App& command = *app.add_subcommand("solve", "Search for inputs that clear a room");
     add_setup_options(command, arguments->setup);
-    command.add_option("--time-limit", arguments->search.time_limit, "Seconds")->check(CLI::PositiveNumber);
+    command.add_option_function<std::string>(
+        "--time-limit",
+        [&limit = arguments->search.time_limit](const std::string& text) { limit = parse_time_limit(text); },
+        "Seconds");
     add_threads_option(command, arguments->search.threads);
-    command.add_option("--search-seed", arguments->search.seed, "Other luck for the search");
+    add_seed_option(command, "--search-seed", arguments->search.seed, "Other luck for the search");
     command.add_option("--hints", arguments->hints, "Places to go through, in order");
     command.add_option("--begin", arguments->beginning, "Inputs to play first");
     command.add_option("--picture", arguments->picture, "Draw where he got to and where he died");

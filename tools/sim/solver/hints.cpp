@@ -1,16 +1,19 @@
 #include "sim/solver/hints.h"
 
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/text_file.h"
 #include "platform/world/tile_map.h"
 #include "sim/parse.h"
 
 namespace sorvane::sim {
 namespace {
+
+// The longest hints, a level's, are under 500 bytes.
+constexpr std::size_t largest_hints_file = 64 * 1024;
 
 std::optional<Hint> parse_hint(const std::vector<std::string>& words) {
     if (words == std::vector<std::string>{"star"}) return Hint{Hint::What::star};
@@ -49,11 +52,7 @@ Hints parse_hints(std::string_view text, std::string_view file) {
 }
 
 Hints load_hints(const std::filesystem::path& file) {
-    std::ifstream stream(file);
-    if (!stream) throw std::runtime_error(file.string() + ": cannot be read");
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return parse_hints(text.str(), file.string());
+    return parse_hints(read_text_file(file, largest_hints_file, "a file of hints"), file.string());
 }
 
 } // namespace sorvane::sim
