@@ -1,8 +1,6 @@
 #include "platform/services/file_storage.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <memory>
 #include <utility>
 
 // The standard library can neither force bytes onto the disk nor open a file without waiting for it.
@@ -15,11 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CloseFile {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, CloseFile>;
-
 class Descriptor {
 public:
     explicit Descriptor(int number) : number(number) {}
@@ -31,6 +24,11 @@ public:
 
     const int number;
 };
+
+bool taken(const std::string& name) {
+    std::error_code error;
+    return fs::exists(name, error);
+}
 
 // Not blocking on the open keeps a pipe from holding the game until someone writes to it. A link is followed,
 // since a player may keep the save elsewhere, but what it leads to must be a plain file of a save's size.
@@ -61,38 +59,79 @@ StorageAnswer read_whole(const fs::path& path) {
     return {StorageStatus::done, std::move(bytes)};
 }
 
-std::error_code write_to_disk(const fs::path& path, std::string_view bytes) {
-    const File file(std::fopen(path.c_str(), "wb"));
-    const bool written = file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
-                         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
-    return written ? std::error_code{} : std::error_code{errno, std::generic_category()};
+std::error_code last_error() {
+    return {errno, std::generic_category()};
+}
+
+// Nothing but a save in the making belongs where its temporary goes, so what stands there was left by one cut
+// short or put in the way. It goes; only a folder, which may hold something, is kept aside.
+void clear_the_way(const fs::path& temporary) {
+    struct stat status {};
+    if (lstat(temporary.c_str(), &status) != 0) return;
+    std::error_code error;
+    if (S_ISDIR(status.st_mode)) {
+        fs::rename(temporary, aside_name(temporary.string(), taken), error);
+    } else {
+        fs::remove(temporary, error);
+    }
+}
+
+std::error_code write_all(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t put = write(file, bytes.data(), bytes.size());
+        if (put < 0 && errno == EINTR) continue;
+        if (put < 0) return last_error();
+        if (put == 0) return std::make_error_code(std::errc::io_error);
+        bytes.remove_prefix(static_cast<std::size_t>(put));
+    }
+    return fsync(file) == 0 ? std::error_code{} : last_error();
+}
+
+// The temporary is made anew: with O_EXCL the open neither follows a link nor opens a pipe or a device.
+std::error_code write_to_disk(const fs::path& temporary, std::string_view bytes) {
+    clear_the_way(temporary);
+    const Descriptor file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (file.number < 0) return last_error();
+    const std::error_code error = write_all(file.number, bytes);
+    if (error) unlink(temporary.c_str());
+    return error;
 }
 
 // A rename lasts through a power cut only once its folder is on the disk too.
 void flush_folder(const fs::path& folder) {
-    if (const File file{std::fopen(folder.c_str(), "r")}) fsync(fileno(file.get()));
+    const Descriptor file(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (file.number >= 0) fsync(file.number);
+}
+
+// A link that leads to a plain file is a save kept elsewhere, which is replaced there, so that the link
+// stays. Any other link, broken or leading to a device or a folder, gives way to the save itself.
+fs::path place_of(const fs::path& path) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(path, error))) return path;
+    const fs::path target = fs::canonical(path, error);
+    return !error && fs::is_regular_file(fs::status(target, error)) ? target : path;
 }
 
 StorageAnswer replace_whole(const fs::path& path, std::string_view bytes) {
-    const fs::path temporary = fs::path(path) += ".tmp";
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
+    const fs::path place = place_of(path);
+    const fs::path temporary = fs::path(place) += ".tmp";
     if (!error) error = write_to_disk(temporary, bytes);
-    if (!error) fs::rename(temporary, path, error);
     if (!error) {
-        flush_folder(path.parent_path());
+        fs::rename(temporary, place, error);
+        if (error) unlink(temporary.c_str());
+    }
+    if (!error) {
+        flush_folder(place.parent_path());
         return {};
     }
-    const bool full = error == std::errc::no_space_on_device;
-    fs::remove(temporary, error);
-    return {full ? StorageStatus::out_of_space : StorageStatus::failed};
+    return {error == std::errc::no_space_on_device ? StorageStatus::out_of_space : StorageStatus::failed};
 }
 
 StorageAnswer move_aside(const fs::path& path) {
     std::error_code error;
-    const auto taken = [&error](const std::string& name) { return fs::exists(name, error); };
-    const std::string aside = aside_name(path.string(), taken);
-    fs::rename(path, aside, error);
+    fs::rename(path, aside_name(path.string(), taken), error);
     if (!error) return {};
     return {error == std::errc::no_such_file_or_directory ? StorageStatus::missing : StorageStatus::failed};
 }
@@ -134,7 +173,8 @@ std::optional<std::string> FileStorage::read_now(std::string_view file) {
 
 void FileStorage::create_if_missing(std::string_view file) {
     wait_until_idle();
-    if (read_whole(folder_ / file).status == StorageStatus::missing) replace_whole(folder_ / file, "");
+    const fs::path path = folder_ / file;
+    if (read_whole(path).status == StorageStatus::missing) replace_whole(path, "");
 }
 
 StorageTicket FileStorage::start(StorageOperation operation, std::function<StorageAnswer()> work) {

@@ -54,7 +54,7 @@ public:
 
     // The group of the next request. A system without groups just writes and reads the file.
     virtual void open_group(const SaveGroup& /*group*/) {}
-    // Replaces the file whole or not at all.
+    // Replaces the file whole or not at all. A link to a file kept elsewhere stays a link.
     virtual StorageTicket save(std::string_view /*file*/, std::string_view /*bytes*/) {
         return {StorageOperation::save};
     }
