@@ -263,12 +263,13 @@ TEST(FileStorage, WhatIsNoPlainFileOfASavesSizeIsSetAsideUnread) {
             continue;
         }
 
+        // As start-up reads a platform file, and makes one where there is none.
         FileStorage at_once(temporary.path, FileStorage::Pace::lockstep);
         EXPECT_FALSE(at_once.read_now("save").has_value());
-        at_once.create_if_missing("save"); // as start-up does with a settings file
-        EXPECT_EQ(at_once.poll(at_once.set_aside("save")).value().status, StorageStatus::done);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(save))) << "it is not left in the way";
+        at_once.create_if_missing("save");
+        EXPECT_EQ(at_once.read_now("save"), "");
         EXPECT_TRUE(fs::exists(fs::symlink_status(temporary.path / "save.damaged")));
-        EXPECT_FALSE(fs::exists(fs::symlink_status(save)));
     }
 }
 

@@ -136,6 +136,15 @@ StorageAnswer move_aside(const fs::path& path) {
     return {error == std::errc::no_such_file_or_directory ? StorageStatus::missing : StorageStatus::failed};
 }
 
+// Start-up reads the platform file within its frame. What stands there and cannot be read as one is kept
+// aside, as a damaged save is, and the file counts as missing.
+StorageAnswer read_platform_file(const fs::path& path) {
+    StorageAnswer answer = read_whole(path);
+    if (answer.status != StorageStatus::unreadable) return answer;
+    return {move_aside(path).status == StorageStatus::done ? StorageStatus::missing
+                                                           : StorageStatus::unreadable};
+}
+
 } // namespace
 
 FileStorage::FileStorage(fs::path folder, Pace pace) : folder_(std::move(folder)), pace_(pace) {}
@@ -166,7 +175,7 @@ std::optional<StorageAnswer> FileStorage::poll(StorageTicket ticket) {
 
 std::optional<std::string> FileStorage::read_now(std::string_view file) {
     wait_until_idle();
-    StorageAnswer answer = read_whole(folder_ / file);
+    StorageAnswer answer = read_platform_file(folder_ / file);
     if (answer.status != StorageStatus::done) return std::nullopt;
     return std::move(answer.bytes);
 }
@@ -174,7 +183,7 @@ std::optional<std::string> FileStorage::read_now(std::string_view file) {
 void FileStorage::create_if_missing(std::string_view file) {
     wait_until_idle();
     const fs::path path = folder_ / file;
-    if (read_whole(path).status == StorageStatus::missing) replace_whole(path, "");
+    if (read_platform_file(path).status == StorageStatus::missing) replace_whole(path, "");
 }
 
 StorageTicket FileStorage::start(StorageOperation operation, std::function<StorageAnswer()> work) {

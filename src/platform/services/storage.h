@@ -68,7 +68,8 @@ public:
                                                                         : StorageStatus::missing};
     }
 
-    // For the small platform file, which start-up needs within its frame.
+    // For the small platform file, which start-up needs within its frame. What stands in its place and cannot
+    // be read as one is set aside first, as a damaged save is, and the file counts as missing.
     virtual std::optional<std::string> read_now(std::string_view /*file*/) { return std::nullopt; }
     virtual void create_if_missing(std::string_view /*file*/) {}
 };
