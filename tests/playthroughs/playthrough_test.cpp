@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "core/hero/tovrik.h"
 #include "platform/hash.h"
 #include "sim/checks/room_check.h"
+#include "support/temporary_folder.h"
 
 namespace sorvane::sim {
 namespace {
@@ -47,6 +50,7 @@ struct Unmended {
 // One a line, so that mending a level changes its own line alone.
 // clang-format off
 const std::vector<Unmended> levels_still_to_be_mended = {
+    {"Level45", "ShowsTheGroundUnderMostOfTheRide", 4},
 };
 // clang-format on
 
@@ -88,6 +92,46 @@ TEST_P(EveryLevel, LandsInView) {
             faults.push_back(playthrough.name + ": " + fault);
     }
     expect_none(GetParam(), "LandsInView", faults);
+}
+
+// On Level45's climb Roravu throws him far above the ground. The view looks up only where the way climbs, so
+// that on the rest of the ride he sees where he comes down.
+constexpr double ride_ground_share_needed = 2.0 / 3;
+
+// Each run of Level45 by its recording, in the rooms given, with how much of its ride shows the ground.
+std::vector<std::pair<std::string, RideSighting>> level45_rides(const std::filesystem::path& rooms) {
+    std::vector<std::pair<std::string, RideSighting>> rides;
+    for (const Playthrough& playthrough : playthroughs_of(*RoomLibrary(rooms).find("Level45"))) {
+        const Inputs inputs = load_inputs(playthrough.file_in(playthroughs_folder));
+        rides.emplace_back(playthrough.name, sightlines_along(rooms, playthrough, inputs).ride());
+    }
+    return rides;
+}
+
+TEST(Level45, ShowsTheGroundUnderMostOfTheRide) {
+    std::vector<std::string> faults;
+    for (const auto& [run, ride] : level45_rides(rooms_folder)) {
+        EXPECT_GT(ride.frames, 0) << run << " never rides";
+        if (ride.ground_share() < ride_ground_share_needed) faults.push_back(run + ": " + describe(ride));
+    }
+    expect_none("Level45", "ShowsTheGroundUnderMostOfTheRide", faults);
+}
+
+// With the view looking up from the first climb to the end of the ride, as it once did, the same runs hide
+// the ground for much of it.
+TEST(Level45, HidesTheGroundWhenTheViewLooksUpAllTheWay) {
+    const std::filesystem::path sea = std::filesystem::path(rooms_folder) / "sea";
+    const TemporaryFolder rooms;
+    std::ifstream room(sea / "Level45.tmx");
+    std::ofstream looking_up(rooms.path / "Level45.tmx");
+    for (std::string line; std::getline(room, line);) {
+        if (line.find("camera_look_normal") == std::string::npos) looking_up << line << '\n';
+    }
+    looking_up.close();
+    std::filesystem::copy_file(sea / "Level46.tmx", rooms.path / "Level46.tmx");
+
+    for (const auto& [run, ride] : level45_rides(rooms.path))
+        EXPECT_LT(ride.ground_share(), ride_ground_share_needed) << run << ": " << describe(ride);
 }
 
 // Where the hero is, and everything that can stop, carry or hurt him.

@@ -100,6 +100,7 @@ void Sightlines::look(const World& world) {
     const Box view = view_of(world);
     watch_star(world, view);
     follow_hero(world, view);
+    watch_ride(world, view);
 }
 
 void Sightlines::watch_star(const World& world, const Box& view) {
@@ -160,6 +161,23 @@ void Sightlines::follow_hero(const World& world, const Box& view) {
     flight_views_.push_back(view);
 }
 
+void Sightlines::watch_ride(const World& world, const Box& view) {
+    const Tovrik* hero = world.first<Tovrik>();
+    if (!hero || !hero->riding || !in_play(*hero)) {
+        blind_run_ = 0;
+        return;
+    }
+    ++ride_.frames;
+    const int ground = ground_below(world, hero->box()).bottom + 1;
+    if (ground >= view.top && ground <= view.bottom) {
+        ++ride_.ground_in_view;
+        blind_run_ = 0;
+    } else if (++blind_run_ > ride_.longest_blind) {
+        ride_.longest_blind = blind_run_;
+        ride_.longest_blind_start = frame_ - blind_run_ + 1;
+    }
+}
+
 std::string describe(const StarSighting& star) {
     std::string text = "the star at " + tile_text(star.place) + " is in view for " +
                        std::to_string(star.frames_in_view) + " frames (" + seconds_text(star.frames_in_view) +
@@ -168,6 +186,16 @@ std::string describe(const StarSighting& star) {
     if (star.closest.side.empty()) return text;
     return text + "; at best, on frame " + std::to_string(star.closest_frame) + ", it is " +
            std::to_string(star.closest.pixels) + " px " + std::string(star.closest.side) + " the view";
+}
+
+std::string describe(const RideSighting& ride) {
+    const int percent = static_cast<int>(ride.ground_share() * 100);
+    std::string text = "the ground under him shows on " + std::to_string(ride.ground_in_view) +
+                       " of the ride's " + std::to_string(ride.frames) + " frames (" +
+                       std::to_string(percent) + "%)";
+    if (ride.longest_blind == 0) return text;
+    return text + "; the longest stretch without it is " + std::to_string(ride.longest_blind) +
+           " frames from frame " + std::to_string(ride.longest_blind_start);
 }
 
 std::string describe(const BlindLanding& landing) {

@@ -6,8 +6,8 @@
 
 #include "platform/world/world.h"
 
-// What a person sees along a run: whether the star shows long enough to tempt him, and whether each leap over
-// a danger lands where he could see as he left the ground.
+// What a person sees along a run: whether the star shows long enough to tempt him, whether each leap over a
+// danger lands where he could see as he left the ground, and whether a ride shows where he comes down.
 namespace sorvane::sim {
 
 inline constexpr int star_frames_needed = 60; // a second in view, in all
@@ -37,6 +37,16 @@ struct BlindLanding {
     std::string hazard;   // the first deadly thing under his path, and its tile
     Overhang out_of_view{};
     std::optional<long long> seen_before; // frames before the landing that it first came into view
+};
+
+// His ride on a mount, and how much of it shows the first solid ground under his feet.
+struct RideSighting {
+    int frames = 0;
+    int ground_in_view = 0;
+    long long longest_blind_start = 0; // counted from 1: the longest run of ride frames without the ground
+    int longest_blind = 0;
+
+    double ground_share() const { return frames == 0 ? 1.0 : 1.0 * ground_in_view / frames; }
 };
 
 // The part of the room that the view shows.
@@ -74,19 +84,24 @@ public:
 
     const std::optional<StarSighting>& star() const { return star_; }
     const std::vector<BlindLanding>& blind_landings() const { return blind_; }
+    const RideSighting& ride() const { return ride_; }
 
 private:
     void watch_star(const World& world, const Box& view);
     void follow_hero(const World& world, const Box& view);
+    void watch_ride(const World& world, const Box& view);
 
     long long frame_ = 0;
     std::optional<StarSighting> star_;
     LeapWatch leaps_;
     std::vector<Box> flight_views_; // one for each frame of the leap in hand, the take-off's first
     std::vector<BlindLanding> blind_;
+    RideSighting ride_;
+    int blind_run_ = 0; // ride frames in a row without the ground, up to this one
 };
 
 std::string describe(const StarSighting& star);
+std::string describe(const RideSighting& ride);
 std::string describe(const BlindLanding& landing);
 
 } // namespace sorvane::sim
