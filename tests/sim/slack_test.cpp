@@ -87,6 +87,30 @@ TEST(Slack, KeysChangeOnlyOnWholeSteps) {
     }
 }
 
+// From the shortest run-up after which a hop, held for the possum's window and no longer, clears the pit:
+// that hop, and a full jump held alike over the window and on after it. Only how long he holds on after the
+// window decides whether he clears it taking off sooner, so the memo must not give the hop the full jump's
+// measure.
+TEST(Slack, AMemoTellsApartPlansThatDifferOnlyAfterTheWindow) {
+    constexpr int needed = possum_slack_frames;
+    int earliest = 200;
+    while (earliest > 0 && !lives(leap(earliest, needed))) --earliest;
+    while (lives(leap(earliest - 1, needed))) --earliest;
+    const long long take_off = 62 + earliest;
+    Scene scene(hall_with_pit());
+    const World& start = pit_scene(scene).start().world();
+    const auto names_take_off = [&](WindowMemo& memo, int hold) {
+        const std::vector<TightChange> found = tight_changes(memo, leap(earliest, hold), needed);
+        return std::ranges::count(found, take_off, &TightChange::frame) == 1;
+    };
+    WindowMemo fresh(start);
+    ASSERT_TRUE(names_take_off(fresh, needed)) << "the fixture must be tight";
+
+    WindowMemo memo(start);
+    EXPECT_FALSE(names_take_off(memo, 18));
+    EXPECT_TRUE(names_take_off(memo, needed)) << "the hop is measured, not recalled";
+}
+
 World played(World world, const Inputs& inputs, long long frames) {
     for (const Stretch& stretch : first_frames(inputs, frames)) {
         for (int frame = 0; frame < stretch.frames; ++frame) world.step(stretch.held);
