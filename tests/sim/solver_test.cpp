@@ -135,6 +135,52 @@ TEST(Solver, LeapsOverSpikesOnlyWhereTheViewShowsTheLanding) {
     EXPECT_FALSE(leap_blind(way_down, trim(way_down, result.moves, false, 0, 1, true)));
 }
 
+// He starts by the right wall, with spikes in a pit from column 27 to 31 between him and the child. The view
+// reaches him there, or stops at column 29, short of the pit's far edge.
+Scene& pit_between_him_and_the_child(Scene& scene, bool view_reaches_him) {
+    scene.place("camera1_boundary", {-16, -16});
+    scene.place("camera1_boundary", {view_reaches_him ? 1264.0 : 944.0, 560});
+    scene.place("hurt_area", {27 * 32, floor_y + 8}, {}, Vec2{5 * 32, 24});
+    return scene.place("baby", {4 * 32, floor_y - 32});
+}
+
+std::vector<std::string> start_on_the_right() {
+    auto rows = hall_with_pit(0);
+    rows[16] = std::string(36, '#') + "S###";
+    rows[16].replace(27, 5, 5, '.');
+    return rows;
+}
+
+// What the view showed of each leap over a hazard along the moves, as replay sees it.
+std::vector<BlindLanding> blind_leaps(World world, const Moves& moves) {
+    Sightlines sightlines;
+    for (const Move move : moves) {
+        for (int frame = 0; frame < frames_per_move; ++frame) {
+            world.step(move.held());
+            sightlines.look(world);
+        }
+    }
+    return sightlines.blind_landings();
+}
+
+TEST(Solver, TakesOffOverSpikesOnlyWhereTheViewShowsHim) {
+    Scene cut_off(start_on_the_right());
+    const World start = pit_between_him_and_the_child(cut_off, false).start().world();
+    const SearchResult heedless = search(start, {.time_limit = 600});
+    ASSERT_TRUE(heedless.found);
+    const std::vector<BlindLanding> blind = blind_leaps(start, heedless.moves);
+    ASSERT_EQ(blind.size(), 1U) << "he leaves the ground out of sight, and lands in it";
+    EXPECT_TRUE(blind.front().unseen_take_off && !blind.front().out_of_view);
+    EXPECT_FALSE(search(start, {.time_limit = 1, .leaps_in_view = true}).found);
+
+    Scene followed(start_on_the_right());
+    const World seen = pit_between_him_and_the_child(followed, true).start().world();
+    const SearchResult result = search(seen, {.time_limit = 600, .leaps_in_view = true});
+    ASSERT_TRUE(result.found);
+    EXPECT_FALSE(leap_blind(seen, result.moves));
+    EXPECT_FALSE(leap_blind(seen, trim(seen, result.moves, false, 0, 1, true)));
+}
+
 TEST(Solver, ShowsWhereHeDiedWhenAGapIsTooWide) {
     Scene scene(hall_with_pit(12));
     furnish(scene, 12);

@@ -130,7 +130,12 @@ std::optional<BlindLanding> LeapWatch::look(const World& world, const Box& view,
     std::optional<BlindLanding> blind;
     if (flight_ && (!airborne || bounced_on_mount(*hero, vspeed_before))) blind = land(hero->box(), frame);
     if (!airborne) return blind;
-    if (!flight_) flight_ = Flight{.take_off = frame, .place = hero->position(), .view = view};
+    if (!flight_) {
+        flight_ = Flight{.take_off = frame,
+                         .place = hero->position(),
+                         .view = view,
+                         .unseen = overhang(hero->box(), view)};
+    }
     if (flight_->hazard.empty()) flight_->hazard = hazard_under(world, *hero);
     return blind;
 }
@@ -138,14 +143,15 @@ std::optional<BlindLanding> LeapWatch::look(const World& world, const Box& view,
 std::optional<BlindLanding> LeapWatch::land(const Box& landing, long long frame) {
     Flight flight = *std::exchange(flight_, std::nullopt);
     const std::optional<Overhang> out = overhang(landing, flight.view);
-    if (flight.hazard.empty() || !out) return std::nullopt;
+    if (flight.hazard.empty() || (!out && !flight.unseen)) return std::nullopt;
     return BlindLanding{.take_off = flight.take_off,
                         .landing = frame,
                         .place = flight.place,
                         .landing_place = {1.0 * landing.left, 1.0 * landing.top},
                         .landed = landing,
                         .hazard = std::move(flight.hazard),
-                        .out_of_view = *out};
+                        .unseen_take_off = flight.unseen,
+                        .out_of_view = out};
 }
 
 void Sightlines::follow_hero(const World& world, const Box& view) {
@@ -199,13 +205,19 @@ std::string describe(const RideSighting& ride) {
 }
 
 std::string describe(const BlindLanding& landing) {
+    const auto beside_view = [](const Overhang& out) {
+        return std::to_string(out.pixels) + " px " + std::string(out.side) + " the view";
+    };
+    const std::string take_off =
+        landing.unseen_take_off ? " takes off " + beside_view(*landing.unseen_take_off) + ", and" : "";
+    const std::string landed = landing.out_of_view ? beside_view(*landing.out_of_view) : "in the view";
     const std::string seen =
         landing.seen_before ? "it shows " + std::to_string(*landing.seen_before) + " frames before he lands"
                             : "it never shows before he lands";
     return "frame " + std::to_string(landing.take_off) + ", " + tile_text(landing.place) +
-           ": a leap over a " + landing.hazard + " lands on frame " + std::to_string(landing.landing) +
-           " at " + tile_text(landing.landing_place) + ", " + std::to_string(landing.out_of_view.pixels) +
-           " px " + std::string(landing.out_of_view.side) + " the view at take-off; " + seen;
+           ": a leap over a " + landing.hazard + take_off + " lands on frame " +
+           std::to_string(landing.landing) + " at " + tile_text(landing.landing_place) + ", " + landed +
+           " at take-off; " + seen;
 }
 
 } // namespace sorvane::sim

@@ -6,8 +6,9 @@
 
 #include "platform/world/world.h"
 
-// What a person sees along a run: whether the star shows long enough to tempt him, whether each leap over a
-// danger lands where he could see as he left the ground, and whether a ride shows where he comes down.
+// What a person sees along a run: whether the star shows long enough to tempt him, whether he could see
+// himself and the landing as he left the ground on each leap over a danger, and whether a ride shows where he
+// comes down.
 namespace sorvane::sim {
 
 inline constexpr int star_frames_needed = 60; // a second in view, in all
@@ -27,7 +28,7 @@ struct StarSighting {
     Overhang closest{};          // how far out of view it stayed then
 };
 
-// A leap over a hazard to a landing that the view did not show as he took off.
+// A leap over a hazard that the view did not show as he took off: he was out of it, or the landing was.
 struct BlindLanding {
     long long take_off = 0; // frames counted from 1
     long long landing = 0;
@@ -35,7 +36,9 @@ struct BlindLanding {
     Vec2 landing_place{}; // and where he stood again, or died
     Box landed{};         // his box there
     std::string hazard;   // the first deadly thing under his path, and its tile
-    Overhang out_of_view{};
+    // How far out of the view at take-off he was himself, and the landing.
+    std::optional<Overhang> unseen_take_off;
+    std::optional<Overhang> out_of_view;
     std::optional<long long> seen_before; // frames before the landing that it first came into view
 };
 
@@ -56,8 +59,8 @@ Box view_of(const World& world);
 // that the route finder can keep one with every way that it finds.
 class LeapWatch {
 public:
-    // After every step, with the frame's number, counted from 1: a leap over a hazard that ends now where the
-    // view did not show as he took off. `seen_before` is left for the caller.
+    // After every step, with the frame's number, counted from 1: a leap over a hazard that ends now, which
+    // the view did not show as he took off. `seen_before` is left for the caller.
     std::optional<BlindLanding> look(const World& world, const Box& view, long long frame);
 
     bool in_flight() const { return flight_.has_value(); }
@@ -67,7 +70,8 @@ private:
     struct Flight {
         long long take_off = 0;
         Vec2 place{};
-        Box view{}; // as he took off
+        Box view{};                     // as he took off
+        std::optional<Overhang> unseen; // his box, out of that view
         std::string hazard;
     };
 

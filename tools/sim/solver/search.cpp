@@ -153,7 +153,7 @@ private:
             else
                 play(world, at.last);
 
-            // A person would not have taken a leap that ends out of sight over a hazard.
+            // A person would not have leapt over a hazard without seeing himself and the landing first.
             if (const Fate fate = blind ? Fate::lost : fate_of(world, needs_star_); fate != Fate::playing) {
                 const std::size_t moves = moves_into(at, begun);
                 // What he died of is no part of a plan; only a win judges the changes just before it.

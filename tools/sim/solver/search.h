@@ -25,7 +25,7 @@ struct SearchOptions {
     double improving_time = 0; // seconds spent on quicker ways, once one is found
     unsigned threads = 1;
     int slack = 0;              // frames of window that each key change must leave a person, or 0 for none
-    bool leaps_in_view = false; // a leap over a hazard must land where the view showed as he took off
+    bool leaps_in_view = false; // the view must show him and his landing as he takes off over a hazard
     std::uint64_t seed = 0;
     std::function<void(const SearchProgress&)> report{}; // every few seconds
 };
