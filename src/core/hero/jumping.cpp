@@ -33,8 +33,21 @@ void Tovrik::release_jump() {
     if (!exiting && !thrown) vspeed = std::max(vspeed, -feel::released_jump_speed);
 }
 
+Footing Tovrik::footing() const {
+    if (!has_entered || exiting) return Footing::out_of_play;
+    if (dead) return Footing::fallen;
+    if (held()) return Footing::held;
+    if (ride.bounce_frame == world().room_frame()) return Footing::bounced;
+    return Footing::airborne;
+}
+
+// He stands, or something holds or carries him. In a bubble he swims, steering all the way.
+bool Tovrik::held() const {
+    return on_ground || rider.on_platform || grip.climbing || cannon.inside || sand.inside || in_bubble;
+}
+
 bool Tovrik::has_footing() const {
-    return on_ground || jump.amnesty > 0 || rider.on_platform || in_bubble || sand.inside || grip.climbing;
+    return held() || jump.amnesty > 0;
 }
 
 double Tovrik::jump_speed() const {

@@ -44,10 +44,15 @@ void Tovrik::sit_on(const Mount& seat, const Sprite& pose) {
 void Tovrik::bounce_on_mount() {
     Mount* seat = get(mount);
     if (!seat || ride.ejecting) return;
+    ride.bounce_frame = world().room_frame();
     take_off();
     leave_ground();
     seat->bounce();
     play(snd_bounce);
+}
+
+void Tovrik::thrown_by_pad() {
+    if (riding) ride.bounce_frame = world().room_frame();
 }
 
 void Tovrik::dismount_ride() {

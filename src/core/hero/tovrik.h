@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "core/hero/feel.h"
@@ -10,6 +11,15 @@
 #include "core/roles/rider.h"
 
 namespace sorvane {
+
+// What bears him up, as one who watches him play would tell it.
+enum class Footing : std::uint8_t {
+    out_of_play, // still in the ground, or past the goal
+    fallen,      // dead
+    held,        // he stands, or something holds or carries him
+    bounced,     // riding, his mount has landed in this frame, on the ground or a pad, and up they go again
+    airborne,
+};
 
 // The hero. His origin is his centre. `step` in tovrik.cpp lists his frame;
 // each group of private functions below is defined in the file it names.
@@ -38,6 +48,8 @@ public:
     // For his mount, when he has climbed up.
     void sit_on(const Mount& seat, const Sprite& pose);
     bool rides(const Mount& seat) const { return riding && get(mount) == &seat; }
+    // For a pad, when it throws him. On his mount that is one more bounce.
+    void thrown_by_pad();
 
     // For a big bubble; false if he is in one already.
     bool enter_bubble();
@@ -45,6 +57,8 @@ public:
 
     // For a talk: he stands and listens.
     void stand_still();
+
+    Footing footing() const;
 
     const Wardrobe& poses() const { return Wardrobe::of(game().possum_mode); }
     bool shows_landing() const { return poses().s_ground.has(sprite_index); }
@@ -87,6 +101,7 @@ private:
     // jumping.cpp
     void press_jump();
     void release_jump();
+    bool held() const;
     bool has_footing() const;
     double jump_speed() const;
     void take_off(int hang = feel::apex_hang);
@@ -248,7 +263,8 @@ private:
     struct Ride {
         bool begun = false; // one ride an attempt
         bool ejecting = false;
-        Timer quiet_timer; // the first landings make no noise
+        int bounce_frame = -1; // the room's frame of her last bounce
+        Timer quiet_timer;     // the first landings make no noise
     } ride;
 
     struct Slide {

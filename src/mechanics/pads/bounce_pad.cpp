@@ -103,6 +103,7 @@ void BouncePad::throw_hero(Tovrik& tovrik) {
     if (springing) return;
 
     latch();
+    tovrik.thrown_by_pad();
     play(sound_of(*design));
     rumble(Rumble::spring);
     tovrik.springing = true;

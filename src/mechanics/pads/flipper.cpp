@@ -41,6 +41,7 @@ void Flipper::run_timers() {
 void Flipper::contacts() {
     if (auto* tovrik = touching<Tovrik>(); tovrik && hero_in_play() && ready_for(*tovrik)) {
         flip(*tovrik, tovrik->riding ? rider_lift : 1);
+        tovrik->thrown_by_pad();
         tovrik->can_double_jump = true;
         tovrik->big_spring = true;
         rumble(Rumble::spring);

@@ -38,19 +38,20 @@ Box drawn_box(const Instance& instance) {
             to_pixel(std::max(left, right)) - 1, to_pixel(std::max(top, bottom)) - 1};
 }
 
-// He stands, or something holds or carries him. In a bubble he swims, steering all the way.
+// Held, or dead: either ends a leap.
 bool supported(const Tovrik& hero) {
-    return hero.on_ground || hero.on_platform() || hero.climbing() || hero.in_cannon() ||
-           hero.in_quicksand() || hero.in_bubble;
+    const Footing footing = hero.footing();
+    return footing == Footing::held || footing == Footing::fallen;
 }
 
-// On his mount every landing throws him up again within the frame, so a turn from falling to rising is one.
-bool bounced_on_mount(const Tovrik& hero, double vspeed_before) {
-    return hero.riding && vspeed_before > 0 && hero.vspeed < 0;
+// On his mount every landing, on the ground or a pad, throws him up again within the frame: one leap ends,
+// and the next begins.
+bool bounced_on_mount(const Tovrik& hero) {
+    return hero.footing() == Footing::bounced;
 }
 
 bool in_play(const Tovrik& hero) {
-    return hero.has_entered && !hero.exiting;
+    return hero.footing() != Footing::out_of_play;
 }
 
 // From his feet down to the first solid tile under any of his columns, or the room's bottom.
@@ -125,10 +126,9 @@ std::optional<BlindLanding> LeapWatch::look(const World& world, const Box& view,
         return std::nullopt;
     }
     // A jump in the air, a bounce off a foe or a pad's throw goes on with the same leap.
-    const bool airborne = !supported(*hero) && !hero->dead;
-    const double vspeed_before = std::exchange(vspeed_before_, hero->vspeed);
+    const bool airborne = !supported(*hero);
     std::optional<BlindLanding> blind;
-    if (flight_ && (!airborne || bounced_on_mount(*hero, vspeed_before))) blind = land(hero->box(), frame);
+    if (flight_ && (!airborne || bounced_on_mount(*hero))) blind = land(hero->box(), frame);
     if (!airborne) return blind;
     if (!flight_) {
         flight_ = Flight{.take_off = frame,

@@ -78,7 +78,6 @@ private:
     std::optional<BlindLanding> land(const Box& landing, long long frame);
 
     std::optional<Flight> flight_;
-    double vspeed_before_ = 0; // his, a frame ago
 };
 
 // Follows a run frame by frame: `look` after every step, at a world that is in a level.
