@@ -59,7 +59,7 @@ Scene hall_with_rock() {
 }
 
 TEST(Fuzz, TheWatchmanSeesABodyStuckInTheRock) {
-    for (const std::string kind : {"tovrik", "crate", "big_crate", "burger_bully"}) {
+    for (const std::string kind : {"tovrik", "crate", "big_crate", "huge_fake_crate", "burger_bully"}) {
         Scene scene = hall_with_rock();
         if (kind != "tovrik") scene.place(kind, {672, 416});
         scene.emerge();

@@ -84,6 +84,12 @@ protected:
     using Actor::Actor;
 };
 
+// Kept out of the terrain by its own rules: it closes in on rock and stops, or turns back before it.
+class TerrainBound {
+public:
+    virtual ~TerrainBound() = default;
+};
+
 // Bursts the big bubble round the hero, as walls and crates do.
 class BubbleBreaker {
 public:

@@ -5,7 +5,7 @@
 namespace sorvane {
 
 // An enemy that patrols the row it was placed on, perhaps with a spring on its head.
-class Walker : public Hazard {
+class Walker : public Hazard, public TerrainBound {
 public:
     void tunables(Tunables& list) override;
     void on_create() override;

@@ -9,7 +9,7 @@
 namespace sorvane {
 
 // The crates that the hero pushes. They may carry a spring, and they sink in quicksand.
-class WoodenCrate : public Crate {
+class WoodenCrate : public Crate, public TerrainBound {
 public:
     void tunables(Tunables& list) override;
     void on_create() override;
@@ -73,7 +73,7 @@ private:
 };
 
 // Falls like a crate, but is only a platform: it is not pushed, holds no button and does not sink.
-class HugeFakeCrate final : public Platform, public Throwable {
+class HugeFakeCrate final : public Platform, public Throwable, public TerrainBound {
 public:
     static constexpr std::string_view name = "huge_fake_crate";
 

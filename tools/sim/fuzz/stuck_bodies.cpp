@@ -2,8 +2,7 @@
 
 #include "core/freeze.h"
 #include "core/hero/tovrik.h"
-#include "enemies/walkers/walker.h"
-#include "mechanics/crates/crates.h"
+#include "core/roles/solidity.h"
 
 namespace sorvane::sim {
 namespace {
@@ -13,12 +12,13 @@ constexpr int frames_to_stick = 30;
 
 // Buried, dead or on his way out past the child, he goes where the game puts him.
 bool terrain_stops(const Tovrik& hero) {
-    return hero.has_entered && !hero.dead && !hero.exiting;
+    const Footing footing = hero.footing();
+    return footing != Footing::out_of_play && footing != Footing::fallen;
 }
 
 bool is_body(const Instance& instance) {
     if (const auto* hero = dynamic_cast<const Tovrik*>(&instance)) return terrain_stops(*hero);
-    return is_a<Crate>(instance) || is_a<HugeFakeCrate>(instance) || is_a<Walker>(instance);
+    return is_a<TerrainBound>(instance);
 }
 
 // Terrain reaches over a quarter of the way in from some side. Feet a few pixels into the ground, a shoulder

@@ -9,7 +9,7 @@
 
 namespace sorvane::sim {
 
-// Watches the bodies that the terrain stops, the hero, crates and walkers, for one that stays inside it.
+// Watches the hero and the other bodies that the terrain stops, for one that stays inside it.
 class StuckBodies {
 public:
     std::optional<std::string> inspect(const World& world);
