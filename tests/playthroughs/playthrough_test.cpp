@@ -76,12 +76,16 @@ void expect_none(const std::string& level, std::string_view check, const std::ve
 
 TEST_P(EveryLevel, ShowsItsStar) {
     if (!is_level(GetParam()) || !has_star(level_number_of(GetParam()))) return;
-    const Playthrough hard = playthroughs_of(*RoomLibrary(rooms_folder).find(GetParam()))[1]; // the main way
+    // The hard run goes the main way, and leaves the star where it is.
+    const std::vector<Playthrough> ways = playthroughs_of(*RoomLibrary(rooms_folder).find(GetParam()));
+    const auto hard =
+        std::ranges::find(ways, Mode::hard, [](const Playthrough& way) { return way.setup.mode; });
+    ASSERT_NE(hard, ways.end()) << GetParam() << " has no hard run";
     const std::optional<StarSighting> star =
-        sightlines_along(rooms_folder, hard, load_inputs(hard.file_in(playthroughs_folder))).star();
-    ASSERT_TRUE(star) << hard.name << ": the level has no star";
+        sightlines_along(rooms_folder, *hard, load_inputs(hard->file_in(playthroughs_folder))).star();
+    ASSERT_TRUE(star) << hard->name << ": the level has no star";
     std::vector<std::string> faults;
-    if (star->frames_in_view < star_frames_needed) faults.push_back(hard.name + ": " + describe(*star));
+    if (star->frames_in_view < star_frames_needed) faults.push_back(hard->name + ": " + describe(*star));
     expect_none(GetParam(), "ShowsItsStar", faults);
 }
 
