@@ -3,7 +3,7 @@
 #include <functional>
 #include <set>
 
-#include "sim/checks/sightlines.h"
+#include "sim/person/sightlines.h"
 #include "support/scene.h"
 
 namespace sorvane::sim {

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "sim/person/leap_guard.h"
+#include "sim/person/slack_guard.h"
 #include "sim/solver/polish.h"
 #include "sim/solver/search.h"
-#include "sim/solver/slack_guard.h"
 #include "support/scene.h"
 
 namespace sorvane::sim {

@@ -5,7 +5,7 @@
 #include "bosses/boss.h"
 #include "core/stage/checkpoint.h"
 #include "game/game.h"
-#include "sim/slack.h"
+#include "sim/person/slack.h"
 
 namespace sorvane::sim {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sim/checks/sightlines.h"
+#include "sim/person/sightlines.h"
 #include "sim/simulation.h"
 
 namespace sorvane::sim {

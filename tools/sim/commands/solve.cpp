@@ -7,7 +7,7 @@
 #include "sim/commands/room_diagram.h"
 #include "sim/commands/run_options.h"
 #include "sim/parse.h"
-#include "sim/slack.h"
+#include "sim/person/slack.h"
 #include "sim/solver/landmarks.h"
 #include "sim/solver/polish.h"
 #include "sim/solver/search.h"

@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "platform/world/world.h"
-#include "sim/checks/sightlines.h"
+#include "sim/person/sightlines.h"
 #include "sim/solver/itinerary.h"
 #include "sim/solver/move.h"
 

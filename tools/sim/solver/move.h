@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "sim/inputs.h"
-#include "sim/person.h"
+#include "sim/person/limits.h"
 
 namespace sorvane {
 class World;

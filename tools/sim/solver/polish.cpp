@@ -3,7 +3,8 @@
 #include <chrono>
 
 #include "game/game.h"
-#include "sim/slack.h"
+#include "sim/person/leap_guard.h"
+#include "sim/person/slack.h"
 #include "sim/solver/search.h"
 
 namespace sorvane::sim {

@@ -10,11 +10,12 @@
 
 #include "core/hero/tovrik.h"
 #include "platform/hash.h"
-#include "sim/slack.h"
+#include "sim/person/leap_guard.h"
+#include "sim/person/slack.h"
+#include "sim/person/slack_guard.h"
 #include "sim/solver/archive.h"
 #include "sim/solver/landmarks.h"
 #include "sim/solver/player.h"
-#include "sim/solver/slack_guard.h"
 #include "sim/workers.h"
 
 namespace sorvane::sim {
@@ -267,16 +268,6 @@ private:
 };
 
 } // namespace
-
-bool lands_blind(World& world, Move move, LeapWatch& leaps) {
-    bool blind = false;
-    const InputFrame held = move.held();
-    for (int frame = 0; frame < frames_per_move; ++frame) {
-        world.step(held);
-        blind = leaps.look(world, view_of(world), world.room_frame()).has_value() || blind;
-    }
-    return blind;
-}
 
 Fate fate_of(const World& world, bool needs_star) {
     const Tovrik* hero = world.first<Tovrik>();

@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "platform/world/world.h"
-#include "sim/checks/sightlines.h"
 #include "sim/solver/hints.h"
 #include "sim/solver/move.h"
 
@@ -42,9 +41,6 @@ enum class Fate { playing, lost, won };
 
 // Reaching the child without a star that was wanted is a loss.
 Fate fate_of(const World& world, bool needs_star);
-
-// Plays a move, and says whether it ends a leap over a hazard where the view did not show as he took off.
-bool lands_blind(World& world, Move move, LeapWatch& leaps);
 
 // Looks for key presses that take the hero to the child. It only ever steps copies of the world.
 SearchResult search(const World& start, const SearchOptions& options);

@@ -1,4 +1,4 @@
-#include "sim/slack.h"
+#include "sim/person/slack.h"
 
 #include <algorithm>
 

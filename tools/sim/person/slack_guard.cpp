@@ -1,4 +1,4 @@
-#include "sim/solver/slack_guard.h"
+#include "sim/person/slack_guard.h"
 
 #include <algorithm>
 

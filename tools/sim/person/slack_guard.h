@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "platform/world/world.h"
-#include "sim/slack.h"
+#include "sim/person/slack.h"
 #include "sim/solver/move.h"
 
 namespace sorvane::sim {

@@ -9,7 +9,7 @@
 
 #include "platform/world/world.h"
 #include "sim/inputs.h"
-#include "sim/person.h"
+#include "sim/person/limits.h"
 
 namespace sorvane::sim {
 

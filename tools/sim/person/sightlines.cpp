@@ -1,4 +1,4 @@
-#include "sim/checks/sightlines.h"
+#include "sim/person/sightlines.h"
 
 #include <algorithm>
 #include <climits>
