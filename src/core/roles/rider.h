@@ -25,7 +25,8 @@ struct Rider {
     }
 
     // Takes the rider to its seat on the platform, no further than the terrain lets it. Held back, it keeps
-    // the place on the platform that it got to, and falls off once the platform has left it.
+    // the place on the platform that it got to. It does not let go: once the platform has moved out from
+    // under it, its own landing test stops finding the platform, and the hold lapses after the grace frames.
     void carry(Actor& self, const Platform& platform, Vec2 seat) {
         if (!self.move_short_of_terrain({seat.x, self.y}))
             platform_pos_x = self.x - platform.riding_corner().x;
