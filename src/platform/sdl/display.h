@@ -5,8 +5,18 @@
 #include "platform/sdl/renderer.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace sorvane::sdl {
+
+// What draws on a window: a GPU, through SDL's renderer; or else SDL's software renderer on the window's own
+// pixels, which the game may then reach too.
+struct Drawing {
+    Device device;
+    SDL_Surface* pixels = nullptr; // the window's, where no GPU draws
+};
+
+Drawing open_drawing(SDL_Window* window);
 
 // A resizable window that shows pictures letterboxed.
 class Display {
@@ -21,13 +31,20 @@ public:
     Vec2 window_size() const;
     Vec2 desktop_size() const;
     bool minimised() const;
+    SDL_Window* window() const { return window_.get(); }
 
 private:
+    SDL_Point size_in_pixels() const;
+    void follow_resizing();
+    void present();
+
     Subsystem video_{SDL_INIT_VIDEO};
     Vec2 view_size_{960, 540};
     Owned<SDL_Window, SDL_DestroyWindow> window_;
-    Device device_;
-    Renderer renderer_;
+    std::filesystem::path asset_folder_;
+    Drawing drawing_;
+    SDL_Point pixels_size_{}; // of the window when its pixels were taken
+    std::optional<Renderer> renderer_;
 };
 
 } // namespace sorvane::sdl

@@ -114,6 +114,23 @@ void blend_patches(const Cel& cel, const std::vector<Uint32>& pixels, const SDL_
     }
 }
 
+// The game's own hands on pixels that SDL draws on too: some must be locked first, and none may stay locked
+// while SDL draws.
+class Holding {
+public:
+    explicit Holding(SDL_Surface* pixels) : locked_(SDL_MUSTLOCK(pixels) ? pixels : nullptr) {
+        if (locked_ && SDL_LockSurface(locked_) != 0) fail("cannot reach the pixels to draw on");
+    }
+    ~Holding() {
+        if (locked_) SDL_UnlockSurface(locked_);
+    }
+    Holding(const Holding&) = delete;
+    Holding& operator=(const Holding&) = delete;
+
+private:
+    SDL_Surface* locked_;
+};
+
 } // namespace
 
 void clear_to_black(SDL_Renderer* device) {
@@ -121,8 +138,8 @@ void clear_to_black(SDL_Renderer* device) {
     SDL_RenderClear(device);
 }
 
-Renderer::Renderer(SDL_Renderer* device, const std::filesystem::path& asset_folder)
-    : device_(device), software_(is_software(device)), sheets_(device, asset_folder) {}
+Renderer::Renderer(SDL_Renderer* device, const std::filesystem::path& asset_folder, SDL_Surface* pixels)
+    : device_(device), software_(is_software(device)), pixels_(pixels), sheets_(device, asset_folder) {}
 
 SDL_Texture* Renderer::draw(const Picture& picture, int density) {
     fit_to(picture, density);
@@ -142,26 +159,24 @@ bool Renderer::draw_directly(const Picture& picture, int density) {
     if (waves > 1 || std::ranges::count_if(picture.commands, is_flat) + waves != std::ssize(picture.commands))
         return false;
     fit_to(picture, density);
-    window_pixels_ = reachable_window_pixels();
+    reached_ = reachable_pixels();
     // What a wave bends must lie in a texture, unless its pixels can be bent where they lie. The bent copy
     // goes onto the window.
-    bending_onto_window_ = waves == 1 && !window_pixels_;
+    bending_onto_window_ = waves == 1 && !reached_;
     if (bending_onto_window_ && !frame_) frame_ = make_frame();
     SDL_SetRenderTarget(device_, bending_onto_window_ ? frame_.get() : nullptr);
     play_all(picture);
     bending_onto_window_ = false;
-    window_pixels_ = nullptr;
+    reached_ = nullptr;
     return true;
 }
 
-// SDL's software renderer draws on the window's own surface, whose pixels the game can then blend and bend
-// itself, in the format that it knows.
-SDL_Surface* Renderer::reachable_window_pixels() const {
-    SDL_Window* const window = software_ ? SDL_RenderGetWindow(device_) : nullptr;
-    SDL_Surface* const surface = window ? SDL_GetWindowSurface(window) : nullptr;
-    const bool fits = surface && surface->format->format == SDL_PIXELFORMAT_RGB888 && surface->w == size_.x &&
-                      surface->h == size_.y;
-    return fits ? surface : nullptr;
+// Drawn on straight, the software renderer's own surface can be blended and bent by the game, in the format
+// that it knows.
+SDL_Surface* Renderer::reachable_pixels() const {
+    const bool fits = pixels_ && pixels_->format->format == SDL_PIXELFORMAT_RGB888 && pixels_->w == size_.x &&
+                      pixels_->h == size_.y;
+    return fits ? pixels_ : nullptr;
 }
 
 void Renderer::fit_to(const Picture& picture, int density) {
@@ -176,6 +191,7 @@ void Renderer::fit_to(const Picture& picture, int density) {
 }
 
 void Renderer::play_all(const Picture& picture) {
+    blends_ = {};
     if (!hides_frame(picture.commands)) clear_to_black(device_);
     for (const DrawCommand& command : picture.commands)
         std::visit([this](const auto& each) { play(each); }, command);
@@ -225,12 +241,13 @@ void Renderer::play(const DrawSprite& command) {
     const int flip = (look.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (look.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
     if (cel.patches && as_on_sheet(look) && !on_layer()) {
         const bool faded = alpha_byte(look.alpha) < SDL_ALPHA_OPAQUE;
-        if (window_pixels_ && inside(target))
-            blend_onto_window(command, cel, source, target);
-        else if (faded && fades_by_hand(target))
-            fade_by_hand(command, cel, source, target);
-        else
-            play_patches(cel, source, target, faded);
+        const Blender blender = blender_for(target, faded);
+        ++blends_[static_cast<std::size_t>(blender)];
+        switch (blender) {
+        case Blender::game_in_place: blend_on_pixels(command, cel, source, target); break;
+        case Blender::game_on_read_back: fade_by_hand(command, cel, source, target); break;
+        case Blender::sdl: play_patches(cel, source, target, faded); break;
+        }
     } else if (look.angle == 0 && flip == SDL_FLIP_NONE) {
         SDL_RenderCopy(device_, cel.texture, &source, &target);
     } else {
@@ -257,24 +274,30 @@ void Renderer::play_patches(const Cel& cel, const SDL_Rect& source, const SDL_Re
     }
 }
 
+// The game blends wherever it can reach the pixels where they lie, since that costs least. Reading a frame
+// back costs too, which only a faded sprite, dearest of all to SDL, is worth.
+Blender Renderer::blender_for(const SDL_Rect& target, bool faded) const {
+    if (!inside(target)) return Blender::sdl;
+    if (reached_) return Blender::game_in_place;
+    // Only a software renderer reads a frame back cheaply, and only the frame is known to be drawn in the
+    // format that the blending by hand writes.
+    const bool on_frame = software_ && frame_ && SDL_GetRenderTarget(device_) == frame_.get();
+    return on_frame && faded ? Blender::game_on_read_back : Blender::sdl;
+}
+
 bool Renderer::inside(const SDL_Rect& target) const {
     return target.x >= 0 && target.y >= 0 && target.x + target.w <= size_.x && target.y + target.h <= size_.y;
 }
 
-// SDL's software renderer blends a cel at several times the cost of this, which works on the window's pixels
-// where they lie.
-void Renderer::blend_onto_window(const DrawSprite& command, const Cel& cel, const SDL_Rect& source,
-                                 const SDL_Rect& target) {
+// SDL's software renderer blends a cel at several times the cost of this, which works on the pixels where
+// they lie.
+void Renderer::blend_on_pixels(const DrawSprite& command, const Cel& cel, const SDL_Rect& source,
+                               const SDL_Rect& target) {
     const std::vector<Uint32>& pixels = pixels_of(command);
     SDL_RenderFlush(device_); // what SDL was asked to draw before lies under it
-    Uint32* const corner = row_of(window_pixels_->pixels, window_pixels_->pitch, target.y) + target.x;
-    blend_patches(cel, pixels, source, alpha_byte(command.look.alpha), corner, window_pixels_->pitch);
-}
-
-// Only a software renderer can read its frame back cheaply, and only the frame is known to be drawn in the
-// format that the blending by hand writes.
-bool Renderer::fades_by_hand(const SDL_Rect& target) const {
-    return software_ && inside(target) && frame_ && SDL_GetRenderTarget(device_) == frame_.get();
+    const Holding held(reached_);
+    Uint32* const corner = row_of(reached_->pixels, reached_->pitch, target.y) + target.x;
+    blend_patches(cel, pixels, source, alpha_byte(command.look.alpha), corner, reached_->pitch);
 }
 
 // A frame's pixels cannot be reached where they lie, but a faded cel costs SDL so much more that the part of
@@ -312,7 +335,7 @@ void Renderer::play(const DrawRectangle& command) {
 }
 
 void Renderer::play(const DrawWave& wave) {
-    if (window_pixels_) {
+    if (reached_) {
         bend_in_place(wave);
         return;
     }
@@ -347,11 +370,12 @@ void Renderer::copy_bent(SDL_Texture* unbent, SDL_Texture* onto, const DrawWave&
 // Each row is moved along itself, and the edge that it bares keeps what it had, as in a bent copy.
 void Renderer::bend_in_place(const DrawWave& wave) {
     SDL_RenderFlush(device_);
+    const Holding held(reached_);
     for_each_band(wave, size_, density_, [&](int top, int bottom, int shift) {
         if (shift == 0) return;
         const auto kept = static_cast<std::size_t>(std::max(size_.x - std::abs(shift), 0));
         for (int row = top; row < bottom; ++row) {
-            Uint32* const pixels = row_of(window_pixels_->pixels, window_pixels_->pitch, row);
+            Uint32* const pixels = row_of(reached_->pixels, reached_->pitch, row);
             std::memmove(pixels + std::max(shift, 0), pixels + std::max(-shift, 0), kept * sizeof(Uint32));
         }
     });

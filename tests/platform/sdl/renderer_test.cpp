@@ -194,23 +194,26 @@ TEST_F(RendererTest, ALayerIsBentAloneAndLetsWhatIsBehindItShow) {
     expect_colour(pixels, {80, crest}, black);
 }
 
-// A square window on no display, drawn by SDL's software renderer as on a machine without a GPU: by
-// default the size of the canvas's view at density 1.
-struct SoftwareWindow {
-    static bool without_display() {
-        return SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE) == SDL_TRUE;
+// Square pixels drawn on by SDL's software renderer, as a window's are on a machine without a GPU. SDL keeps
+// some pixels that are drawn from in a code of its own, and those must be locked before they are touched; in
+// memory that is not its own, as here, it keeps them as they are too, so that it can still draw on them.
+struct Screen {
+    explicit Screen(int length, bool must_lock = false) : side(length) {
+        if (!must_lock) return;
+        SDL_SetColorKey(pixels.get(), SDL_TRUE, 0x123456);
+        SDL_SetSurfaceRLE(pixels.get(), 1);
+        const Surface drawn_onto(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGB888));
+        SDL_BlitSurface(pixels.get(), nullptr, drawn_onto.get(), nullptr);
     }
 
-    explicit SoftwareWindow(int length = 100) : side(length) {}
-
     int side;
-    bool hinted = without_display();
-    Subsystem video{SDL_INIT_VIDEO};
-    Owned<SDL_Window, SDL_DestroyWindow> window{SDL_CreateWindow("test", 0, 0, side, side, 0)};
-    Device device{SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE)};
+    std::vector<Uint32> memory = std::vector<Uint32>(static_cast<std::size_t>(side) * side);
+    Surface pixels{
+        SDL_CreateRGBSurfaceWithFormatFrom(memory.data(), side, side, 32, side * 4, SDL_PIXELFORMAT_RGB888)};
+    Device device{SDL_CreateSoftwareRenderer(pixels.get())};
 };
 
-// The window's own pixels, as they are before it shows them.
+// What a renderer's target holds, once all that it was asked to draw is drawn.
 Surface read_back(SDL_Renderer* device, int width, int height) {
     const Surface pixels(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
     SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGB888, pixels->pixels, pixels->pitch);
@@ -221,25 +224,31 @@ bool same_pixels(const Surface& one, const Surface& other) {
     return std::memcmp(one->pixels, other->pixels, static_cast<std::size_t>(one->pitch) * one->h) == 0;
 }
 
-// Where the window is the view's size, its own pixels are blended and bent where they lie, and the frame's by
-// SDL. At density 2 the post's blue end is wide enough to be an opaque patch.
-TEST_F(RendererTest, AWindowOfTheViewsSizeShowsWhatAFrameWouldHold) {
+// Where the pixels are the view's size, the game blends and bends them where they lie, and SDL the frame's;
+// pixels that must be locked are locked only while the game draws. At density 2 the post's blue end is wide
+// enough to be an opaque patch.
+TEST_F(RendererTest, PixelsOfTheViewsSizeShowWhatAFrameWouldHold) {
     for (const int density : {1, 2}) {
-        const SoftwareWindow screen(100 * density);
-        ASSERT_TRUE(screen.video.running());
-        Renderer renderer(screen.device.get(), folder);
+        for (const bool must_lock : {false, true}) {
+            const Screen screen(100 * density, must_lock);
+            ASSERT_EQ(SDL_MUSTLOCK(screen.pixels) != 0, must_lock);
+            Renderer renderer(screen.device.get(), folder, screen.pixels.get());
 
-        for (const bool bent : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "density " << density << (bent ? ", bent" : ", flat"));
-            canvas.rectangle({0, 0}, {70, 100}, {255, 0, 0});
-            canvas.sprite(post, 0, {-11, 40});
-            if (bent) canvas.wave(Wave::sea, 120);
-            canvas.sprite(post, 0, {50, 60});
-            const Picture picture = canvas.finish();
-            ASSERT_TRUE(renderer.draw_directly(picture, density));
-            const Surface shown = read_back(screen.device.get(), screen.side, screen.side);
-            renderer.draw(picture, density);
-            EXPECT_TRUE(same_pixels(shown, read_back(screen.device.get(), screen.side, screen.side)));
+            for (const bool bent : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "density " << density << (must_lock ? ", locked" : "")
+                                                << (bent ? ", bent" : ", flat"));
+                canvas.rectangle({0, 0}, {70, 100}, {255, 0, 0});
+                canvas.sprite(post, 0, {-11, 40});
+                if (bent) canvas.wave(Wave::sea, 120);
+                canvas.sprite(post, 0, {50, 60});
+                canvas.rectangle({80, 0}, {10, 100}, colours::white);
+                const Picture picture = canvas.finish();
+                ASSERT_TRUE(renderer.draw_directly(picture, density));
+                const Surface shown = read_back(screen.device.get(), screen.side, screen.side);
+                EXPECT_EQ(screen.pixels->locked, 0);
+                renderer.draw(picture, density);
+                EXPECT_TRUE(same_pixels(shown, read_back(screen.device.get(), screen.side, screen.side)));
+            }
         }
     }
 }
@@ -278,13 +287,14 @@ Surface drawn_by_sdl(const fs::path& page, SDL_Rect cel, int side, std::span<con
     return read_back(device.get(), side, side);
 }
 
-// The game blends a sprite itself onto the window's pixels, and a faded one onto a frame read back, to the
-// very pixels that SDL would: faded or not, whole or cut by the edge, and at density 2 with an opaque patch.
-TEST_F(RendererTest, ASpriteBlendedByHandIsTheSameAsBySdl) {
+// The game blends a sprite itself onto pixels it can reach, and a faded one onto a frame read back, and SDL
+// blends it in patches where the game reaches nothing, as with a GPU: all to the very pixels that SDL would
+// blend it whole to, faded or not, whole or cut by the edge, and at density 2 with an opaque patch.
+TEST_F(RendererTest, ASpriteBlendedByHandOrInPatchesIsTheSameAsWhole) {
     for (const int density : {1, 2}) {
-        const SoftwareWindow screen(100 * density);
-        ASSERT_TRUE(screen.video.running());
-        Renderer renderer(screen.device.get(), folder);
+        const Screen screen(100 * density);
+        Renderer renderer(screen.device.get(), folder, screen.pixels.get());
+        Renderer out_of_reach(screen.device.get(), folder);
         const std::array corners{SDL_Point{-11, 40}, SDL_Point{50, 60}};
         std::array<SDL_Point, corners.size()> in_pixels{};
         std::ranges::transform(corners, in_pixels.begin(), [&](SDL_Point at) {
@@ -304,7 +314,49 @@ TEST_F(RendererTest, ASpriteBlendedByHandIsTheSameAsBySdl) {
             EXPECT_TRUE(same_pixels(read_back(screen.device.get(), screen.side, screen.side), by_sdl));
             renderer.draw(picture, density);
             EXPECT_TRUE(same_pixels(read_back(screen.device.get(), screen.side, screen.side), by_sdl));
+            ASSERT_TRUE(out_of_reach.draw_directly(picture, density));
+            EXPECT_TRUE(same_pixels(read_back(screen.device.get(), screen.side, screen.side), by_sdl));
         }
+    }
+}
+
+// Each goes the cheapest way that reaches the pixels it lands on: the game's own blending where they lie, the
+// game's on a part of a frame read back for a faded sprite, and otherwise SDL's. Whole or cut by the edge, a
+// sprite is cropped to what shows first.
+TEST_F(RendererTest, EachSpriteIsBlendedTheCheapestWayThatReachesItsPixels) {
+    const Screen screen(100);
+    Renderer reaching(screen.device.get(), folder, screen.pixels.get());
+    Renderer out_of_reach(screen.device.get(), folder);
+    const struct {
+        const char* what;
+        Renderer& renderer;
+        bool directly;
+        int density;
+        int by_sdl;
+        int in_place;
+        int on_read_back;
+    } cases[] = {
+        {"straight onto pixels that the game reaches", reaching, true, 1, 0, 4, 0},
+        {"straight onto pixels of another size", reaching, true, 2, 4, 0, 0},
+        {"where the game reaches nothing, as with a GPU", out_of_reach, true, 1, 4, 0, 0},
+        {"onto a frame", reaching, false, 1, 2, 0, 2},
+    };
+    for (const auto& [what, renderer, directly, density, by_sdl, in_place, on_read_back] : cases) {
+        SCOPED_TRACE(what);
+        canvas.rectangle({0, 0}, {100, 100}, {40, 160, 220});
+        for (const double alpha : {1.0, 0.5}) {
+            canvas.sprite(post, 0, {20, 20}, {.alpha = alpha});
+            canvas.sprite(post, 0, {-11, 60}, {.alpha = alpha});
+        }
+        canvas.sprite(post, 0, {50, 50}, {.xscale = -1}); // SDL's alone, whole
+        const Picture picture = canvas.finish();
+        if (directly)
+            ASSERT_TRUE(renderer.draw_directly(picture, density));
+        else
+            renderer.draw(picture, density);
+        EXPECT_EQ(renderer.blended_by(Blender::sdl), by_sdl);
+        EXPECT_EQ(renderer.blended_by(Blender::game_in_place), in_place);
+        EXPECT_EQ(renderer.blended_by(Blender::game_on_read_back), on_read_back);
     }
 }
 
