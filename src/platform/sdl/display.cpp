@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <stdexcept>
 
 namespace sorvane::sdl {
 namespace {
@@ -17,9 +18,23 @@ Vec2 as_size(int width, int height) {
     return {static_cast<double>(width), static_cast<double>(height)};
 }
 
+// Where no display answers, SDL falls back on one of these, and nobody would see the game.
+bool unseen(std::string_view driver) {
+    constexpr std::array<std::string_view, 3> drivers{"offscreen", "dummy", "evdev"};
+    return std::ranges::find(drivers, driver) != drivers.end();
+}
+
+// SDL takes a driver that is named, or none, and never falls back on another.
+bool named_by_user() {
+    const char* const hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return hint && *hint != '\0';
+}
+
 // At the largest whole multiple of the view that leaves room for the window's frame.
 SDL_Window* open_window(const Subsystem& video, const char* title, Vec2 view) {
     if (!video.running()) fail("cannot open a window");
+    if (unseen(SDL_GetCurrentVideoDriver()) && !named_by_user())
+        throw std::runtime_error("there is no display to show the game on");
     SDL_Rect desktop{};
     SDL_GetDisplayUsableBounds(0, &desktop);
     const double multiple =

@@ -18,7 +18,8 @@ struct Drawing {
 
 Drawing open_drawing(SDL_Window* window);
 
-// A resizable window that shows pictures letterboxed.
+// A resizable window that shows pictures letterboxed. Failures are thrown as one-line std::runtime_errors,
+// and so is the lack of a display to show it on, unless a driver that draws unseen was asked for by name.
 class Display {
 public:
     Display(const char* title, const std::filesystem::path& asset_folder);

@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace sorvane::sdl {
 namespace {
@@ -84,6 +86,33 @@ private:
     const TemporaryFolder frames_;
     std::map<std::string, std::optional<std::string>> kept_;
 };
+
+// Over ssh, say: the game would otherwise play on unseen, with nobody able to close it.
+TEST_F(DisplayTest, SaysSoWhereNoDisplayCanShowTheGame) {
+    without_display();
+    {
+        const Subsystem video(SDL_INIT_VIDEO);
+        if (!video.running() || std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen")
+            GTEST_SKIP() << "SDL falls back on no driver that draws unseen here";
+    }
+    EXPECT_THAT([] { Display("test", find_asset_folder()); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::StrEq("there is no display to show the game on")));
+}
+
+// As tests and measurements do.
+TEST_F(DisplayTest, ADriverThatDrawsUnseenServesWhenAskedForByName) {
+    for (const char* driver : {"offscreen", "dummy"}) {
+        SCOPED_TRACE(driver);
+        without_display();
+        set("SDL_VIDEODRIVER", driver);
+        Display display("test", find_asset_folder());
+        display.show(squares());
+        const SDL_Surface* const pixels = SDL_GetWindowSurface(display.window());
+        EXPECT_EQ(pixel_at(pixels, 100, 100), 0xff0000U);
+        EXPECT_EQ(pixel_at(pixels, 900, 500), 0x0000ffU);
+    }
+}
 
 // Where there is no GPU, whatever renderer is asked for, the software renderer is made on the window's own
 // pixels, and no renderer on the window itself, which may not share them.
