@@ -11,7 +11,9 @@ namespace sorvane::sdl {
 // The baked pictures. A page is loaded when it is first drawn, in place of those longest unused if need be.
 class Sheets {
 public:
-    // Some 20 MiB at the view's resolution. Only pages that were drawn just now are kept beyond it.
+    // Some 20 MiB at the view's resolution, counted in the pages' own pixels: the copies of cels kept for
+    // blending by hand go uncounted with their pages, and may add as much again. Only pages that were drawn
+    // just now are kept beyond it.
     static constexpr long long most_view_pixels = 5'000'000;
 
     Sheets(SDL_Renderer* device, const std::filesystem::path& asset_folder);
