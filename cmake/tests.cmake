@@ -28,6 +28,9 @@ add_dependencies(sdl_tests baked_assets)
 add_dependencies(sim_tests sorvane-sim)
 set_source_files_properties(tests/sim/command_line_test.cpp PROPERTIES
     COMPILE_DEFINITIONS SORVANE_SIM="$<TARGET_FILE:sorvane-sim>")
+add_dependencies(install_tests sorvane)
+set_source_files_properties(tests/install/install_test.cpp PROPERTIES
+    COMPILE_DEFINITIONS SORVANE_BUILD="${PROJECT_BINARY_DIR}")
 target_link_libraries(bake_tests PRIVATE sorvane_baking PkgConfig::ART)
 
 sorvane_sources(benchmarks benchmarks)
