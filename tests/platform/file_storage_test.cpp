@@ -60,12 +60,13 @@ TEST_F(FileStorageTest, AFailedSaveSaysSoAndLeavesWhatWasThere) {
 
 constexpr int cannot_fill_the_disk = 100;
 
-// From here on, every write of this process finds the disk full. Nothing is written anywhere, so no test can
-// leave a file outside its folder, whatever the machine has in /dev.
+// From here on, this process finds the disk full when it forces bytes onto it, as a disk that allocates late
+// does. Nothing is written outside the test's folder, whatever the machine has in /dev. Writes themselves are
+// left alone: the sanitizers probe memory by writing to a pipe, and expect only their own errors.
 bool fill_the_disk() {
     sock_filter filter[] = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_write, 0, 1),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fsync, 0, 1),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSPC),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
     };
