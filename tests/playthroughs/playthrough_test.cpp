@@ -50,7 +50,6 @@ struct Unmended {
 // One a line, so that mending a level changes its own line alone.
 // clang-format off
 const std::vector<Unmended> levels_still_to_be_mended = {
-    {"Level49", "LeapsInView", 1},
 };
 // clang-format on
 
