@@ -25,4 +25,10 @@ protected:
     using Actor::Actor;
 };
 
+// A level's star: a detour off the way to the goal, kept only if he goes on to reach it.
+class Prize : public Actor {
+protected:
+    using Actor::Actor;
+};
+
 } // namespace sorvane

@@ -17,7 +17,7 @@ constexpr double sparkle_drag = 0.4;
 
 } // namespace
 
-CollectableStar::CollectableStar() : Actor(spr_collectable_star) {}
+CollectableStar::CollectableStar() : Prize(spr_collectable_star) {}
 
 void CollectableStar::on_create() {
     hover.start_in();

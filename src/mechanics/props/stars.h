@@ -2,11 +2,12 @@
 
 #include "core/actor.h"
 #include "core/effects/hover.h"
+#include "core/roles/goal.h"
 
 namespace sorvane {
 
 // A level's one star. It counts only if he goes on to finish the level.
-class CollectableStar final : public Actor {
+class CollectableStar final : public Prize {
 public:
     static constexpr std::string_view name = "collectable_star";
 

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "core/hero/tovrik.h"
+#include "core/roles/goal.h"
 #include "core/roles/solidity.h"
 #include "game/game.h"
-#include "mechanics/props/stars.h"
 
 namespace sorvane::sim {
 namespace {
@@ -105,7 +105,7 @@ void Sightlines::look(const World& world) {
 }
 
 void Sightlines::watch_star(const World& world, const Box& view) {
-    const CollectableStar* star = world.first<CollectableStar>();
+    const Prize* star = world.first<Prize>();
     if (!star || star->removed()) return;
     if (!star_) star_ = StarSighting{.place = star->position(), .closest = {INT_MAX, ""}};
 
